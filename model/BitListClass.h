@@ -1,0 +1,33 @@
+#pragma once
+
+// A fixed set of flag bits with a mask of the bits the program supports. Derived classes add
+// Read, Write, GetBit and SetBit with their own bit order; reading drops unsupported bits.
+class BitListClass {
+  public:
+    BitListClass(int length, const unsigned char *mask);
+    ~BitListClass();
+    BitListClass(const BitListClass &other);
+    BitListClass &operator=(const BitListClass &other);
+
+    bool CanSelectAll();
+    bool SelectAll();
+    bool CanSelectNone();
+    bool SelectNone();
+    bool SetResetPoint();
+    bool CanReset();
+    bool Reset();
+
+  protected:
+    // The common part of every derived Read: each byte ANDed with the mask.
+    bool ReadMasked(const unsigned char *data, int size);
+    // The common part of every derived Write: the bits copied as they are.
+    bool WriteBits(unsigned char *data, int size);
+    bool IsValidBit(int n) const { return n >= 0 && n < BitCount; }
+
+    int Length;
+    int BitCount;
+    unsigned char *Mask;
+    unsigned char *Bits;
+    unsigned char *SavedBits;
+    unsigned char *UndoBits;
+};
