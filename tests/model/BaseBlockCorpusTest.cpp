@@ -1,0 +1,217 @@
+// Every real base block in the corpus, decoded by the model and compared with what the independent
+// decoder printed beside it.
+#include "model/StandardResolutionClass.h"
+#include "model/StandardResolutionListClass.h"
+#include "support/Fixtures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines the decoder printed for block 0, without the trailing failure and warning sections.
+std::vector<std::string> BaseBlockLines(const std::string &name) {
+    std::vector<unsigned char> bytes = ReadFixture("corpus/" + name + ".txt");
+    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(text, line)) {
+        if (line.rfind("Block 0, Base EDID:", 0) == 0)
+            inBlock = true;
+        else if (inBlock && line.rfind("----------------", 0) == 0)
+            break;
+        else if (inBlock)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+int Indent(const std::string &line) {
+    return (int)line.find_first_not_of(' ');
+}
+
+std::string Trimmed(const std::string &line) {
+    size_t first = line.find_first_not_of(' ');
+    return first == std::string::npos ? "" : line.substr(first);
+}
+
+// The lines indented below every header line that `isHeader` accepts.
+template <typename Header>
+std::vector<std::string> SectionLines(const std::vector<std::string> &lines, Header isHeader) {
+    std::vector<std::string> section;
+    int headerIndent = -1;
+    for (const std::string &line : lines) {
+        if (headerIndent >= 0 && Indent(line) > headerIndent) {
+            section.push_back(Trimmed(line));
+            continue;
+        }
+        headerIndent = isHeader(Trimmed(line)) ? Indent(line) : -1;
+    }
+    return section;
+}
+
+// A timing line such as "DMT 0x23:  1280x1024   60.019740 Hz   5:4 ...".
+struct Timing {
+    int width = 0, height = 0;
+    double refresh = 0;
+};
+bool ParseTiming(const std::string &line, Timing &timing) {
+    size_t colon = line.find(':');
+    if (colon == std::string::npos) return false;
+    return std::sscanf(line.c_str() + colon + 1, " %dx%d %lf Hz", &timing.width, &timing.height,
+                       &timing.refresh) == 3;
+}
+
+struct CorpusBlock {
+    std::string name;
+    std::vector<unsigned char> bytes; // the first 128 bytes of the file
+    std::vector<std::string> lines;   // the decoder's block 0 text
+    bool Version13OrLater() const { return bytes[18] > 1 || (bytes[18] == 1 && bytes[19] >= 3); }
+};
+
+std::vector<CorpusBlock> LoadCorpus() {
+    std::vector<CorpusBlock> blocks;
+    for (const std::string &file : ListFixtures("corpus", ".bin")) {
+        CorpusBlock block;
+        block.name = file.substr(0, file.size() - 4);
+        block.bytes = ReadFixture("corpus/" + file);
+        if (block.bytes.size() < 128) continue;
+        block.bytes.resize(128);
+        block.lines = BaseBlockLines(block.name);
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+const std::vector<CorpusBlock> &Corpus() {
+    static const std::vector<CorpusBlock> corpus = LoadCorpus();
+    return corpus;
+}
+
+TEST(BaseBlockCorpus, IsThere) {
+    ASSERT_GE(Corpus().size(), 200u);
+    for (const CorpusBlock &block : Corpus())
+        EXPECT_FALSE(block.lines.empty()) << block.name;
+}
+
+// Exposes the codes the list holds.
+struct StandardList : StandardResolutionListClass {
+    StandardList() : StandardResolutionListClass(32) {}
+    std::vector<StandardResolutionClass> Items() {
+        std::vector<StandardResolutionClass> items(Count);
+        for (int i = 0; i < Count; i++)
+            EXPECT_TRUE(Get(i, items[i]));
+        return items;
+    }
+};
+
+TEST(BaseBlockCorpus, StandardTimings) {
+    for (const CorpusBlock &block : Corpus()) {
+        SCOPED_TRACE(block.name);
+        StandardList list;
+        ASSERT_TRUE(list.ReadBaseBlock(block.bytes.data() + 38, 64));
+        // The decoder ignores every code whose first byte is 0 or 1; this model keeps the 256
+        // pixel wide ones (all but the 01 01 filler), so those are left out of the comparison.
+        std::vector<StandardResolutionClass> ours;
+        for (const StandardResolutionClass &item : list.Items())
+            if (item.GetWidth() != 256) ours.push_back(item);
+        std::vector<Timing> theirs;
+        for (const std::string &line : SectionLines(block.lines, [](const std::string &header) {
+                 return header == "Standard Timings:" ||
+                        header == "Standard Timing Identifications:";
+             })) {
+            // Codes with no DMT mode are printed twice, as CVT and as GTF: keep one.
+            Timing timing;
+            if (line.find("(EDID 1.3 source)") != std::string::npos) continue;
+            if (ParseTiming(line, timing)) theirs.push_back(timing);
+        }
+        ASSERT_EQ(ours.size(), theirs.size());
+        for (size_t i = 0; i < ours.size(); i++) {
+            const StandardResolutionClass &r = ours[i];
+            const Timing &t = theirs[i];
+            EXPECT_EQ(r.GetWidth(), t.width) << i;
+            // Before version 1.3 aspect code 0 meant 1:1; this model always reads 16:10.
+            if (block.Version13OrLater() || r.GetAspect() != 0) {
+                EXPECT_EQ(r.GetHeight(), t.height) << i;
+            }
+            // The decoder prints the refresh of the matching DMT mode; it wrongly matches
+            // 1024 wide at 72 Hz with the 70 Hz mode.
+            bool quirk =
+                r.GetWidth() == 1024 && r.GetRate() == 72 && std::fabs(t.refresh - 70.07) < 0.01;
+            if (!quirk) {
+                EXPECT_LT(std::fabs(t.refresh - r.GetRate()), 1.0) << i;
+            }
+        }
+    }
+}
+
+// Rewriting the codes into the same block gives back the same bytes wherever the list holds every
+// code that was there (no dropped codes, fillers only at the end).
+TEST(BaseBlockCorpus, StandardTimingsReencode) {
+    int identical = 0;
+    for (const CorpusBlock &block : Corpus()) {
+        SCOPED_TRACE(block.name);
+        const unsigned char *area = block.bytes.data() + 38;
+        std::vector<const unsigned char *> codes;
+        std::vector<int> standardDescriptors;
+        for (int i = 0; i < 8; i++)
+            codes.push_back(area + 2 * i);
+        for (int j = 0; j < 4; j++) {
+            const unsigned char *d = area + 16 + 18 * j;
+            if (d[0] || d[1] || d[2] || d[3] != 0xFA || d[4]) continue;
+            standardDescriptors.push_back(j);
+            for (int i = 0; i < 6; i++)
+                codes.push_back(d + 5 + 2 * i);
+        }
+        bool complete = true, filler = false;
+        int held = 0;
+        for (const unsigned char *code : codes) {
+            if (code[0] == 1 && code[1] == 1) {
+                filler = true;
+                continue;
+            }
+            if (filler || code[0] == 0) complete = false;
+            held++;
+        }
+        for (int j : standardDescriptors)
+            if (area[16 + 18 * j + 17] != 0x0A) complete = false;
+
+        StandardList list;
+        ASSERT_TRUE(list.ReadBaseBlock(area, 64));
+        if (complete) {
+            EXPECT_EQ(list.GetCount(), held);
+        }
+
+        // The display record empties the descriptors that the standard timings may take.
+        std::vector<unsigned char> out = block.bytes;
+        for (int j : standardDescriptors) {
+            std::memset(&out[54 + 18 * j], 0, 18);
+            out[54 + 18 * j + 3] = 0x10;
+        }
+        ASSERT_TRUE(list.WriteBaseBlock(out.data() + 38));
+        StandardList back;
+        ASSERT_TRUE(back.ReadBaseBlock(out.data() + 38, 64));
+        EXPECT_EQ(back.GetCount(), list.GetCount());
+        if (!complete) continue;
+        EXPECT_EQ(std::memcmp(&out[38], &block.bytes[38], 16), 0);
+        for (int j : standardDescriptors) {
+            // A descriptor of fillers alone is not needed again and stays empty.
+            bool used = false;
+            for (int i = 0; i < 6; i++)
+                used |= area[16 + 18 * j + 5 + 2 * i] != 1 || area[16 + 18 * j + 6 + 2 * i] != 1;
+            if (used) {
+                EXPECT_EQ(std::memcmp(&out[54 + 18 * j], &block.bytes[54 + 18 * j], 18), 0) << j;
+            }
+        }
+        identical++;
+    }
+    EXPECT_GT(identical, 100);
+}
+
+} // namespace
