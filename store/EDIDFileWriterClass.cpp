@@ -1,0 +1,122 @@
+#include "store/EDIDFileWriterClass.h"
+
+#include <cstdarg>
+#include <cstring>
+
+EDIDFileWriterClass::EDIDFileWriterClass(const unsigned char *image, const char *productID,
+                                         const char *model, int extensions,
+                                         const unsigned char *emptyCEABlock)
+    : ProductID(productID), Model(model), Extensions(extensions), EmptyCEABlock(emptyCEABlock) {
+    std::memcpy(Image, image, sizeof Image);
+    Blocks = GetBlockCount(Image);
+}
+
+int EDIDFileWriterClass::GetBlockCount(const unsigned char *image) {
+    for (int i = 3; i >= 1; i--)
+        if (image[i * 128] != 0) return i + 1;
+    return 1;
+}
+
+bool EDIDFileWriterClass::Print(const char *format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    int printed = std::vfprintf(File, format, arguments);
+    va_end(arguments);
+    return printed > 0;
+}
+
+bool EDIDFileWriterClass::Write(std::FILE *file, int format) {
+    File = file;
+    switch (format) {
+    case 1: return WriteBinary();
+    case 2: return WriteTableDump();
+    case 3: return WriteDriverInformation();
+    case 4: return WritePlainDump();
+    case 5: return WriteRegistryScript();
+    }
+    return false;
+}
+
+bool EDIDFileWriterClass::WriteBinary() {
+    size_t size = static_cast<size_t>(Blocks) * 128;
+    return std::fwrite(Image, 1, size, File) == size;
+}
+
+bool EDIDFileWriterClass::WriteTableDump() {
+    int width = Blocks * 8 > 16 ? 3 : 1;
+    if (!Print("EDID BYTES:\r\n") ||
+        !Print("0x %*s 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\r\n", width, "") ||
+        !Print("%*s   ------------------------------------------------\r\n", width, ""))
+        return false;
+    for (int row = 0; row < Blocks * 8; row++) {
+        if (!Print("%0*X0 |", width, row)) return false;
+        for (int i = 0; i < 16; i++)
+            if (!Print(" %02X", Image[row * 16 + i])) return false;
+        if (!Print("\r\n")) return false;
+    }
+    return true;
+}
+
+bool EDIDFileWriterClass::WriteDriverInformation() {
+    // A driver that sees no extension block keeps using the display's own ones, so an EDID that
+    // had extensions gets an empty CEA-861 block (the checksum byte follows the count byte).
+    if (Image[126] == 0 && Extensions != 0 && EmptyCEABlock != nullptr) {
+        Blocks++;
+        Image[126] = 1;
+        Image[127]--;
+        std::memcpy(Image + 128, EmptyCEABlock, 128);
+    }
+    if (!Print("[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Monitor\r\nClassGUID={4d36e96e-"
+               "e325-11ce-bfc1-08002be10318}\r\nProvider=%%MFR%%\r\n\r\n[Manufacturer]\r\n%%MFR%%="
+               "Monitor,NTx86,NTamd64\r\n") ||
+        !Print("\r\n[Monitor.NTx86]\r\n%%MODEL%%=Monitor.Install,MONITOR\\%s\r\n", ProductID) ||
+        !Print("\r\n[Monitor.NTamd64]\r\n%%MODEL%%=Monitor.Install,MONITOR\\%s\r\n", ProductID) ||
+        !Print("\r\n[Monitor.Install]\r\nDelReg=Monitor.DelReg\r\n\r\n[Monitor.Install.HW]\r\n"
+               "DelReg=Monitor.DelReg\r\nAddReg=Monitor.AddReg\r\n\r\n[Monitor.DelReg]\r\n"
+               "HKR,EDID_OVERRIDE\r\nHKR,MODES\r\nHKR,,DPMS\r\nHKR,,ICMProfile\r\nHKR,,"
+               "MaxResolution\r\nHKR,,PreferredMode\r\n\r\n[Monitor.AddReg]\r\n"))
+        return false;
+    for (int block = 0; block < Blocks; block++) {
+        if (!IsWritten(block)) continue;
+        if (!Print("HKR,EDID_OVERRIDE,\"%d\",0x01", block)) return false;
+        for (int i = 0; i < 128; i++)
+            if (!Print(",0x%02X", Image[block * 128 + i])) return false;
+        if (!Print("\r\n")) return false;
+    }
+    return Print("\r\n[Strings]\r\nMFR=\"EDID Override\"\r\nMODEL=\"%s\"\r\n", Model);
+}
+
+bool EDIDFileWriterClass::WritePlainDump() {
+    for (int row = 0; row < Blocks * 8; row++) {
+        if (!Print("%02X", Image[row * 16])) return false;
+        for (int i = 1; i < 16; i++)
+            if (!Print(" %02X", Image[row * 16 + i])) return false;
+        if (!Print("\r\n")) return false;
+    }
+    return true;
+}
+
+// The values the Intel graphics driver reads an EDID from: for ten adapter keys and ten ports
+// each, one value per block, named after port, block and the base block's product identity.
+bool EDIDFileWriterClass::WriteRegistryScript() {
+    if (!Print("Windows Registry Editor Version 5.00\r\n")) return false;
+    for (int adapter = 0; adapter <= 9; adapter++) {
+        if (!Print("\r\n[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-"
+                   "e325-11ce-bfc1-08002be10318}\\%04d]\r\n",
+                   adapter))
+            return false;
+        for (int port = 0; port <= 9; port++)
+            for (int block = 0; block < Blocks; block++) {
+                if (!IsWritten(block)) continue;
+                const unsigned char *bytes = Image + block * 128;
+                if (!Print("\"FakeEDID_%d_%d_%x%02x_%x%02x\"=hex:%02x", port, block, Image[9],
+                           Image[8], Image[11], Image[10], bytes[0]))
+                    return false;
+                for (int i = 1; i < 128; i++)
+                    if (!Print(",%02x", bytes[i])) return false;
+                if (!Print("\r\n")) return false;
+            }
+        if (!Print("\"ReadEDIDFromRegistry\"=dword:00000001\r\n")) return false;
+    }
+    return true;
+}
