@@ -162,13 +162,14 @@ TEST(EDIDFileWriter, MissingMiddleBlock) {
     Bytes image = Image({BaseBlock(3), Block(2, 1), Block(0, 0), Block(0x70, 3)});
     EXPECT_EQ(EDIDFileWriterClass::GetBlockCount(image.data()), 4);
     EXPECT_EQ(Export(image, 1).size(), 512u);
-    EXPECT_EQ(std::count(Export(image, 4).begin(), Export(image, 4).end(), '\n'), 32);
+    std::string plain = Export(image, 4);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 32);
     std::string inf = Export(image, 3);
     EXPECT_EQ(inf.find("EDID_OVERRIDE,\"2\""), std::string::npos);
     EXPECT_NE(inf.find("EDID_OVERRIDE,\"3\""), std::string::npos);
     std::string reg = Export(image, 5);
     EXPECT_EQ(reg.find("FakeEDID_0_2_"), std::string::npos);
-    EXPECT_NE(reg.find("FakeEDID_9_3_d041_9ff=hex:70,03"), std::string::npos);
+    EXPECT_NE(reg.find("\"FakeEDID_9_3_d041_9ff\"=hex:70,03"), std::string::npos);
 }
 
 TEST(EDIDFileWriter, IntelRegistryScript) {
