@@ -1,0 +1,6 @@
+#include "platform/native/SystemLibraryLoaderClass.h"
+
+LibraryLoaderClass &LibraryLoaderClass::GetSystem() {
+    static SystemLibraryLoaderClass loader;
+    return loader;
+}

@@ -1,0 +1,52 @@
+#include "store/DiagnosticLogClass.h"
+
+DiagnosticLogClass::DiagnosticLogClass(const char *path) : Path(path) {}
+
+DiagnosticLogClass::~DiagnosticLogClass() {
+    Close();
+}
+
+bool DiagnosticLogClass::Open() {
+    if (File == nullptr && Path != nullptr) File = std::fopen(Path, "ab");
+    return File != nullptr;
+}
+
+void DiagnosticLogClass::Close() {
+    if (File != nullptr) std::fclose(File);
+    File = nullptr;
+}
+
+void DiagnosticLogClass::WriteText(const char *text) {
+    if (File != nullptr && text != nullptr) std::fputs(text, File);
+}
+
+void DiagnosticLogClass::WriteBytes(const unsigned char *bytes, int count) {
+    if (File == nullptr || bytes == nullptr) return;
+    for (int line = 0; line < count; line += 16) {
+        for (int i = line; i < line + 16 && i < count; i++)
+            std::fprintf(File, i == line ? "%02X" : " %02X", bytes[i]);
+        std::fputs("\r\n", File);
+    }
+}
+
+void DiagnosticLogClass::WriteReportedDisplay(int number, int flags, const unsigned char *image) {
+    if (File == nullptr) return;
+    bool connected = (flags & 1) != 0;
+    std::fprintf(File, "%sDisplay %d (0x%X):\r\n", connected ? "" : " - SKIPPED", number,
+                 (unsigned)flags);
+    WriteBytes(image, 512);
+}
+
+void DiagnosticLogClass::WriteRecord(bool matched, const char *caption,
+                                     const unsigned char *block) {
+    if (File == nullptr) return;
+    std::fprintf(File, "%s%s\r\n", matched ? "MATCHED: " : "", caption != nullptr ? caption : "");
+    WriteBytes(block, 128);
+}
+
+void DiagnosticLogClass::AppendRecord(const char *path, bool matched, const char *caption,
+                                      const unsigned char *block) {
+    DiagnosticLogClass log(path);
+    if (!log.Open()) return;
+    log.WriteRecord(matched, caption, block);
+}
