@@ -1,5 +1,6 @@
 // Every real base block in the corpus, decoded by the model and compared with what the independent
 // decoder printed beside it.
+#include "model/EstablishedResolutionListClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/StandardResolutionListClass.h"
 #include "support/Fixtures.h"
@@ -212,6 +213,42 @@ TEST(BaseBlockCorpus, StandardTimingsReencode) {
         identical++;
     }
     EXPECT_GT(identical, 100);
+}
+
+TEST(BaseBlockCorpus, EstablishedTimings) {
+    // The modes the list keeps, by bit number.
+    struct Mode {
+        int bit, width, height, rate;
+    };
+    const Mode modes[] = {
+        {2, 640, 480, 60},   {4, 640, 480, 72},   {5, 640, 480, 75},    {6, 800, 600, 56},
+        {7, 800, 600, 60},   {8, 800, 600, 72},   {9, 800, 600, 75},    {12, 1024, 768, 60},
+        {13, 1024, 768, 70}, {14, 1024, 768, 75}, {15, 1280, 1024, 75},
+    };
+    for (const CorpusBlock &block : Corpus()) {
+        SCOPED_TRACE(block.name);
+        std::vector<bool> expected(24, false);
+        for (const std::string &line : SectionLines(block.lines, [](const std::string &header) {
+                 return header == "Established Timings I & II:";
+             })) {
+            Timing t;
+            if (!ParseTiming(line, t)) continue;
+            for (const Mode &m : modes)
+                if (m.width == t.width && m.height == t.height &&
+                    std::fabs(t.refresh - m.rate) < 1.5)
+                    expected[m.bit] = true;
+        }
+        EstablishedResolutionListClass list;
+        ASSERT_TRUE(list.Read(block.bytes.data() + 35, 3));
+        for (int n = 0; n < 24; n++)
+            EXPECT_EQ(list.GetBit(n), expected[n]) << n;
+        // Writing back gives the block's bytes with the modes the editor does not offer cleared.
+        unsigned char out[3];
+        ASSERT_TRUE(list.Write(out, 3));
+        const unsigned char mask[3] = {0x2F, 0xCF, 0x00};
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(out[i], block.bytes[35 + i] & mask[i]);
+    }
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/BitListClass.h"
+
+// The 24 established timing bits of the base block (bytes 35-37). Bit 0 is the most significant
+// bit of the first byte. Only the eleven modes the main window offers survive reading.
+class EstablishedResolutionListClass : public BitListClass {
+  public:
+    EstablishedResolutionListClass();
+
+    bool Read(const unsigned char *data, int size);
+    bool Write(unsigned char *data, int size);
+    bool GetBit(int n);
+    bool SetBit(int n, bool on);
+};
