@@ -1,12 +1,14 @@
 // Every real base block in the corpus, decoded by the model and compared with what the independent
 // decoder printed beside it.
 #include "model/EstablishedResolutionListClass.h"
+#include "model/PropertiesClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/StandardResolutionListClass.h"
 #include "support/Fixtures.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -249,6 +251,170 @@ TEST(BaseBlockCorpus, EstablishedTimings) {
         for (int i = 0; i < 3; i++)
             EXPECT_EQ(out[i], block.bytes[35 + i] & mask[i]);
     }
+}
+
+// The text after "label: " of the first line that begins with it, or `fallback`.
+std::string Value(const std::vector<std::string> &lines, const std::string &label,
+                  const std::string &fallback = "(absent)") {
+    for (const std::string &line : lines) {
+        std::string text = Trimmed(line);
+        if (text.rfind(label + ": ", 0) == 0) return text.substr(label.size() + 2);
+    }
+    return fallback;
+}
+
+std::string Quoted(const std::string &value) {
+    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+struct Ranges {
+    int minV = 0, maxV = 0, minH = 0, maxH = 0, clock = 0;
+};
+
+// "Monitor ranges (GTF): 56-76 Hz V, 30-83 kHz H, max dotclock 170 MHz"; false when absent.
+bool DecoderRanges(const std::vector<std::string> &lines, Ranges &r) {
+    for (const std::string &line : lines) {
+        std::string text = Trimmed(line);
+        if (text.rfind("Monitor ranges (", 0) != 0) continue;
+        size_t colon = text.find("): ");
+        return colon != std::string::npos &&
+               std::sscanf(text.c_str() + colon + 3, "%d-%d Hz V, %d-%d kHz H, max dotclock %d MHz",
+                           &r.minV, &r.maxV, &r.minH, &r.maxH, &r.clock) == 5;
+    }
+    return false;
+}
+
+std::string TextOf(bool (PropertiesClass::*get)(char *, int) const, const PropertiesClass &p) {
+    char buffer[32];
+    EXPECT_TRUE((p.*get)(buffer, sizeof buffer));
+    return buffer;
+}
+
+const unsigned char *FindTag(const unsigned char *block, unsigned char tag) {
+    for (int j = 0; j < 4; j++) {
+        const unsigned char *d = block + 54 + 18 * j;
+        if (d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == tag) return d;
+    }
+    return nullptr;
+}
+
+TEST(BaseBlockCorpus, Properties) {
+    int withRanges = 0;
+    for (const CorpusBlock &block : Corpus()) {
+        SCOPED_TRACE(block.name);
+        PropertiesClass p;
+        ASSERT_TRUE(p.Read(block.bytes.data(), false));
+        p.ResetIncludes(); // the include flags now tell what the block has
+
+        std::string id = TextOf(&PropertiesClass::GetProductID, p);
+        EXPECT_TRUE(p.IsProductIDValid());
+        EXPECT_EQ(id.substr(0, 3), Value(block.lines, "Manufacturer"));
+        EXPECT_EQ(std::strtol(id.c_str() + 3, nullptr, 16),
+                  std::atol(Value(block.lines, "Model").c_str()));
+        EXPECT_EQ(p.GetSerialID(), std::atoll(Value(block.lines, "Serial Number", "0").c_str()));
+
+        std::string name = Value(block.lines, "Display Product Name");
+        EXPECT_EQ(p.GetIncludeName(), name != "(absent)");
+        if (p.GetIncludeName()) {
+            EXPECT_EQ(TextOf(&PropertiesClass::GetName, p), Quoted(name));
+        }
+        std::string serial = Value(block.lines, "Display Product Serial Number");
+        EXPECT_EQ(p.GetIncludeSerialNumber(), serial != "(absent)");
+        if (p.GetIncludeSerialNumber()) {
+            EXPECT_EQ(TextOf(&PropertiesClass::GetSerialNumber, p), Quoted(serial));
+        }
+
+        Ranges r;
+        bool decoded = DecoderRanges(block.lines, r);
+        if (p.GetIncludeRangeLimits()) {
+            withRanges++;
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(p.GetMinVRate(), r.minV);
+            EXPECT_EQ(p.GetMaxVRate(), r.maxV);
+            EXPECT_EQ(p.GetMinHRate(), r.minH);
+            EXPECT_EQ(p.GetMaxHRate(), r.maxH);
+            EXPECT_EQ(p.GetMaxPClock(), r.clock);
+        } else if (decoded) {
+            // Range limits the model drops must break its rules. Before version 1.4 the decoder
+            // ignores the offset flags, which this model always applies.
+            const unsigned char *d = FindTag(block.bytes.data(), 0xFD);
+            ASSERT_NE(d, nullptr);
+            if (!(block.bytes[18] == 1 && block.bytes[19] >= 4)) {
+                r.minV += d[4] & 1 ? 255 : 0, r.maxV += d[4] & 2 ? 255 : 0;
+                r.minH += d[4] & 4 ? 255 : 0, r.maxH += d[4] & 8 ? 255 : 0;
+            }
+            PropertiesClass judge = p;
+            judge.SetMinVRate(r.minV), judge.SetMaxVRate(r.maxV), judge.SetMinHRate(r.minH);
+            judge.SetMaxHRate(r.maxH), judge.SetMaxPClock(r.clock);
+            EXPECT_FALSE(judge.IsRangeLimitsValid());
+            EXPECT_TRUE(p.IsRangeLimitsUnset());
+        }
+    }
+    EXPECT_GT(withRanges, 100);
+}
+
+// The layout every descriptor writer of the standard uses: text, then a line feed and blanks.
+bool IsStandardText(const unsigned char *d) {
+    if (d[4] != 0) return false;
+    int n = 0;
+    while (n < 13 && d[5 + n] != 0x0A && d[5 + n] != 0)
+        n++;
+    if (n == 13) return true;
+    if (d[5 + n] != 0x0A) return false;
+    for (int i = 6 + n; i < 18; i++)
+        if (d[i] != 0x20) return false;
+    return true;
+}
+
+bool IsStandardRanges(const unsigned char *d, bool version14) {
+    if ((d[4] & 0xF0) != 0 || d[10] != (version14 ? 1 : 0) || d[11] != 0x0A) return false;
+    for (int i = 12; i < 18; i++)
+        if (d[i] != 0x20) return false;
+    return true;
+}
+
+TEST(BaseBlockCorpus, PropertiesReencode) {
+    int compared[3] = {0, 0, 0};
+    const unsigned char tags[3] = {0xFD, 0xFC, 0xFF};
+    for (const CorpusBlock &block : Corpus()) {
+        SCOPED_TRACE(block.name);
+        const unsigned char *in = block.bytes.data();
+        PropertiesClass p;
+        ASSERT_TRUE(p.Read(in, false));
+        p.ResetIncludes();
+
+        // The display record frees the slots the properties were read from.
+        std::vector<unsigned char> out = block.bytes;
+        for (unsigned char tag : tags) {
+            if (const unsigned char *d = FindTag(in, tag)) {
+                unsigned char *slot = out.data() + (d - in);
+                std::memset(slot, 0, 18);
+                slot[3] = 0x10;
+            }
+        }
+        ASSERT_TRUE(p.Write(out.data()));
+        EXPECT_EQ(out[8], in[8] & 0x7F);
+        EXPECT_EQ(std::memcmp(&out[9], &in[9], 7), 0);
+
+        for (int t = 0; t < 3; t++) {
+            const unsigned char *before = FindTag(in, tags[t]);
+            const unsigned char *after = FindTag(out.data(), tags[t]);
+            char text[80];
+            bool written = p.GetText(t == 0 ? 0 : t == 1 ? 1 : 2, text, sizeof text);
+            EXPECT_EQ(after != nullptr, written) << t;
+            if (!before || !after) continue;
+            bool standard = t == 0 ? IsStandardRanges(before, in[18] == 1 && in[19] >= 4)
+                                   : IsStandardText(before);
+            if (!standard) continue;
+            EXPECT_EQ(std::memcmp(before, after, 18), 0) << t;
+            compared[t]++;
+        }
+    }
+    EXPECT_GT(compared[0], 50);
+    EXPECT_GT(compared[1], 100);
+    EXPECT_GT(compared[2], 20);
 }
 
 } // namespace
