@@ -3,6 +3,8 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ZENTREL_BUILD:-$ROOT/build}
 JOBS=$(nproc)
+# Cache hits across checkouts of the repository: paths are taken relative to it.
+export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
