@@ -1,0 +1,185 @@
+#include "model/DIDDataListClass.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int MaxBlocks = 40;
+const int BlockSlotSize = 121;
+const int HeaderSize = 3;
+
+// Indexed by kind; kinds 1 to 20 stand for tags 0x00 to 0x13 in order.
+const char *const KindNames[] = {
+    "Invalid",
+    "Product identification",
+    "Display parameters",
+    "Color characteristics",
+    "Detailed resolutions",
+    "Type 2 resolutions",
+    "Type 3 resolutions",
+    "Type 4 resolutions",
+    "VESA resolutions",
+    "CEA resolutions",
+    "Range limits",
+    "Serial number",
+    "ASCII string",
+    "Display device data",
+    "Power sequencing",
+    "Transfer characteristics",
+    "Display interface",
+    "Stereo display interface",
+    "Type 5 resolutions",
+    "Tiled display topology",
+    "Type 6 resolutions",
+    "Vendor-specific data",
+    "Other",
+};
+
+const int KindDetailed = 4;
+const int KindTiled = 19;
+const int KindVendor = 21;
+const int KindOther = 22;
+const int TiledTag = 0x12;
+const int TiledMinSize = 25;
+const int VendorTag = 0x7F;
+
+// Resolution blocks summarise as a count of entries of a fixed size (0 = no summary).
+const int EntrySizes[] = {0, 0, 0, 0, 20, 11, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0};
+
+const char *Plural(int n) {
+    return n == 1 ? "" : "s";
+}
+
+// Where this tile sits in the grid, in words where the grid is a simple row or column.
+struct TilePosition {
+    int h, v, x, y;
+    const char *format;
+};
+
+const TilePosition TilePositions[] = {
+    {1, 1, 1, 1, "%dx%d"},          {2, 1, 1, 1, "%dx%d (left)"},   {2, 1, 2, 1, "%dx%d (right)"},
+    {3, 1, 1, 1, "%dx%d (left)"},   {3, 1, 2, 1, "%dx%d (center)"}, {3, 1, 3, 1, "%dx%d (right)"},
+    {1, 2, 1, 1, "%dx%d (top)"},    {1, 2, 1, 2, "%dx%d (bottom)"}, {1, 3, 1, 1, "%dx%d (top)"},
+    {1, 3, 1, 2, "%dx%d (middle)"}, {1, 3, 1, 3, "%dx%d (bottom)"},
+};
+
+void TileText(const unsigned char *b, char *buffer, int size) {
+    int h = ((b[6] >> 6) << 4 | b[4] >> 4) + 1;
+    int v = ((b[6] >> 4 & 3) << 4 | (b[4] & 0x0F)) + 1;
+    int x = ((b[6] >> 2 & 3) << 4 | b[5] >> 4) + 1;
+    int y = ((b[6] & 3) << 4 | (b[5] & 0x0F)) + 1;
+    for (const TilePosition &t : TilePositions) {
+        if (t.h == h && t.v == v && t.x == x && t.y == y) {
+            std::snprintf(buffer, size, t.format, h, v);
+            return;
+        }
+    }
+    std::snprintf(buffer, size, "%dx%d (%d,%d)", h, v, x, y);
+}
+
+} // namespace
+
+DIDDataListClass::DIDDataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+
+int DIDDataListClass::GetItemSize(int index) {
+    if (!IsValidIndex(index)) return 0;
+    return Slot(index)[2] + HeaderSize;
+}
+
+bool DIDDataListClass::UpdateSize() {
+    Size = 0;
+    for (int i = 0; i < Count; i++)
+        Size += GetItemSize(i);
+    return true;
+}
+
+bool DIDDataListClass::SetCapacity(int slots) {
+    if (slots < Count) return false;
+    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
+    return true;
+}
+
+bool DIDDataListClass::SetMaxSize(int bytes) {
+    if (bytes < Size) return false;
+    MaxSize = bytes < BufferSize ? bytes : BufferSize;
+    return true;
+}
+
+// A new block needs at least its 3-byte header.
+bool DIDDataListClass::CanAdd() {
+    return Count >= 0 && Count < Capacity && Size >= 0 && Size < MaxSize - 2;
+}
+
+bool DIDDataListClass::CanEdit(int index) {
+    if (!IsValidIndex(index)) return false;
+    int kind = GetKind(index);
+    return kind == KindDetailed || kind == KindTiled;
+}
+
+// Three zero header bytes are filler; a block that runs past the section (or past what one slot
+// can hold) is cut and its length byte corrected. The revision byte is carried as it stands.
+bool DIDDataListClass::Read(const unsigned char *data, int size) {
+    if (data == nullptr) return false;
+    DeleteAll();
+    if (!SetMaxSize(size)) return false;
+    int p = 0;
+    while (p + HeaderSize <= MaxSize && Count < Capacity) {
+        int tag = data[p];
+        int length = data[p + 2];
+        if (length > MaxSize - p - HeaderSize) length = MaxSize - p - HeaderSize;
+        if (length > SlotSize - HeaderSize) length = SlotSize - HeaderSize;
+        if (tag != 0 || length != 0) {
+            unsigned char *slot = Slot(Count);
+            std::memcpy(slot, data + p, length + HeaderSize);
+            slot[2] = (unsigned char)length;
+            Count++;
+        }
+        p += length + HeaderSize;
+    }
+    UpdateSize();
+    return true;
+}
+
+bool DIDDataListClass::Write(unsigned char *data, int size) {
+    if (data == nullptr || size < Size) return false;
+    int p = 0;
+    for (int i = 0; i < Count; i++) {
+        int length = GetItemSize(i);
+        std::memcpy(data + p, Slot(i), length);
+        p += length;
+    }
+    return true;
+}
+
+int DIDDataListClass::GetKind(int index) {
+    if (!IsValidIndex(index)) return 0;
+    int tag = Slot(index)[0];
+    if (tag == TiledTag) return GetItemSize(index) >= TiledMinSize ? KindTiled : KindOther;
+    if (tag <= 0x13) return tag + 1;
+    if (tag == VendorTag) return KindVendor;
+    return KindOther;
+}
+
+bool DIDDataListClass::GetKindText(int index, char *buffer, int size) {
+    if (!IsValidIndex(index)) return false;
+    int kind = GetKind(index);
+    if (kind == KindOther)
+        std::snprintf(buffer, size, "%s (%d)", KindNames[kind], Slot(index)[0]);
+    else
+        std::snprintf(buffer, size, "%s", KindNames[kind]);
+    return true;
+}
+
+bool DIDDataListClass::GetSummaryText(int index, char *buffer, int size) {
+    if (!IsValidIndex(index)) return false;
+    if (size > 0) buffer[0] = 0;
+    int kind = GetKind(index);
+    if (kind == KindTiled) {
+        TileText(Slot(index), buffer, size);
+    } else if (EntrySizes[kind] != 0) {
+        int n = (GetItemSize(index) - HeaderSize) / EntrySizes[kind];
+        std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
+    }
+    return true;
+}
