@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/ItemClass.h"
+#include "model/ListClass.h"
+
+// A CEA-861 audio data block: the header byte and one 3-byte short audio descriptor per slot. It
+// is also one item of the data block collection, so the block codec is its item codec.
+class AudioFormatListClass : public ListClass, public ItemClass {
+  public:
+    explicit AudioFormatListClass(int maxCount);
+
+    bool Read(const unsigned char *data, int size) override;
+    bool Write(unsigned char *data, int size) override;
+};
