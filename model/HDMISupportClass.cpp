@@ -146,10 +146,11 @@ bool HDMISupportClass::Write(unsigned char *data, int size) {
         }
     }
     // Kept bytes need the video flags and length bytes before them, even when both are 0;
-    // otherwise they would be read back in their place.
+    // otherwise they would be read back in their place. Byte 8 announces video data only when
+    // there is some.
     if (HasVideoFlagsByte()) {
         k = std::max(k, 8);
-        block[8] |= 0x20;
+        if (VideoFlags != 0 || VICs.GetCount() > 0 || Length3D > 0) block[8] |= 0x20;
         block[++k] = static_cast<unsigned char>(VideoFlags);
     }
     if (HasLengthByte()) {

@@ -139,11 +139,18 @@ const DecodeCase DecodeCases[] = {
      }},
     // Kept bytes behind zero video flags and a zero length byte stay behind them: written
     // straight after the latency bytes they would be read back as video flags and length.
+    // Byte 8 bit 5 announces video data, and there is none here.
     {"kept bytes after zero video flags and length", "6E 03 0C 00 10 00 00 00 A0 15 15 00 00 AA BB",
-     "6E 03 0C 00 10 00 00 00 A0 15 15 00 00 AA BB",
+     "6E 03 0C 00 10 00 00 00 80 15 15 00 00 AA BB",
      [](HDMISupportClass &e) {
          EXPECT_EQ(e.GetVideoFlags(), 0);
          EXPECT_TRUE(Codes(e).empty());
+         EXPECT_EQ(e.GetExtraCount(), 2);
+     }},
+    {"zero padding after byte 8 is kept in place", "6C 03 0C 00 10 00 78 1E 00 00 00 00 00",
+     "6C 03 0C 00 10 00 78 1E 00 00 00 00 00",
+     [](HDMISupportClass &e) {
+         EXPECT_EQ(e.GetMaxTMDSClock(), 150);
          EXPECT_EQ(e.GetExtraCount(), 2);
      }},
     // An interlaced flag without the progressive one takes no bytes: the video data is read

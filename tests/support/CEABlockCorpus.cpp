@@ -73,17 +73,21 @@ std::map<std::string, std::vector<DecodedSection>> ReadDecodedSections(const std
     std::istringstream text(std::string(bytes.begin(), bytes.end()));
     std::map<std::string, std::vector<DecodedSection>> sections;
     std::string line;
-    // The decode proper lies between the first and the second rule line (hex dump before,
-    // warnings and failures after).
-    int rules = 0;
+    // The decode proper follows the hex dump's rule line and ends where the warnings, failures
+    // or the conformity verdict begin; further rule lines separate the blocks.
+    bool started = false;
     DecodedSection *open = nullptr;
     size_t openIndent = 0;
     while (std::getline(text, line)) {
         if (line.rfind("----------------", 0) == 0) {
-            if (++rules == 2) break;
+            started = true;
+            open = nullptr;
             continue;
         }
-        if (rules != 1) continue;
+        if (!started) continue;
+        if (line.rfind("Warnings:", 0) == 0 || line.rfind("Failures:", 0) == 0 ||
+            line.rfind("EDID conformity", 0) == 0)
+            break;
         size_t indent = line.find_first_not_of(' ');
         if (indent == std::string::npos) continue;
         if (open != nullptr && indent > openIndent) {
