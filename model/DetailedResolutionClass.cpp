@@ -1170,7 +1170,7 @@ bool DetailedResolutionClass::CalcLCDReduced() {
     } else if (area > kSmallArea) {
         while (PClock > kLadderClock1) {
             if (VBlank > 15)
-                VBack -= 1;
+                LowerVBack(15, kLadderClock1);
             else if (HBack > 48) {
                 HBack -= 8;
                 VBack = BackPorchRB(PeriodRB());
@@ -1232,7 +1232,7 @@ bool DetailedResolutionClass::CalcLCDReduced() {
 void DetailedResolutionClass::ReduceVerticalBack(long long clockLimit) {
     while (PClock > clockLimit) {
         if (VBlank > 21)
-            VBack -= 1;
+            LowerVBack(21, clockLimit);
         else if (HBack > 56) {
             HBack -= 8;
             VBack = BackPorchRB(PeriodRB());
@@ -1240,6 +1240,28 @@ void DetailedResolutionClass::ReduceVerticalBack(long long clockLimit) {
             break;
         Recompute();
     }
+}
+
+// Lowers the vertical back porch one line at a time while the blanking exceeds minBlank and the
+// clock exceeds clockLimit. The clock grows with the back porch, so the line where that run ends
+// is found by halving the range instead: a back porch from a very short line period can be tens
+// of thousands of lines, and the window recalculates on every keystroke.
+void DetailedResolutionClass::LowerVBack(int minBlank, long long clockLimit) {
+    int stop = minBlank - VFront - VSync; // the back porch at which the blanking is minBlank
+    int low = stop + 1, high = VBack - 1;
+    while (low <= high) {
+        int middle = low + (high - low) / 2;
+        VBack = middle;
+        Recompute();
+        if (PClock > clockLimit)
+            high = middle - 1;
+        else {
+            stop = middle;
+            low = middle + 1;
+        }
+    }
+    VBack = stop;
+    Recompute();
 }
 
 // ---- Scan type and defaults ----

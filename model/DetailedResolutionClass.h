@@ -162,6 +162,7 @@ class DetailedResolutionClass : public ItemClass {
     void Recompute();
     void Settle(bool (DetailedResolutionClass::*generator)());
     void ReduceVerticalBack(long long clockLimit);
+    void LowerVBack(int minBlank, long long clockLimit);
     bool SetGeometry(int &field, int value, bool toManual, int newLast);
     bool Fail();
     void ClearGenerated();

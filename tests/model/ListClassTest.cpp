@@ -1,5 +1,5 @@
-#include "model/ListClass.h"
 #include "model/BitListClass.h"
+#include "model/ListClass.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -32,8 +32,7 @@ struct TestList : ListClass {
     std::vector<unsigned char> Bytes() const { return {Buffer, Buffer + BufferSize}; }
     std::vector<int> Values() {
         std::vector<int> values;
-        for (int i = 0; i < Count; i++)
-            values.push_back(Buffer[i * SlotSize]);
+        for (int i = 0; i < Count; i++) values.push_back(Buffer[i * SlotSize]);
         return values;
     }
     struct State {
@@ -75,8 +74,7 @@ TEST(ListClass, ConstructionAllocatesEmptySlots) {
 TEST(ListClass, SlotsLeftTexts) {
     TestList list(5, 1);
     ByteItem item(7, 1);
-    for (int i = 0; i < 3; i++)
-        list.Add(item);
+    for (int i = 0; i < 3; i++) list.Add(item);
     struct Case {
         int capacity;
         const char *text;
@@ -277,8 +275,7 @@ TEST(BitListClass, ReadKeepsOnlySupportedBits) {
     ASSERT_TRUE(bits.Read(all, 3));
     unsigned char out[3];
     ASSERT_TRUE(bits.Write(out, 3));
-    EXPECT_EQ(std::vector<unsigned char>(out, out + 3),
-              (std::vector<unsigned char>{0xFF, 0xFF, 0x80}));
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 3), (std::vector<unsigned char>{0xFF, 0xFF, 0x80}));
     EXPECT_FALSE(bits.CanSelectAll());
     EXPECT_TRUE(bits.CanSelectNone());
 }
