@@ -322,6 +322,115 @@ void PropertiesClass::WriteRangeLimits(unsigned char *slot) const {
     std::memset(slot + 12, 0x20, 6);
 }
 
+// ---- The program's own registry values ----
+
+namespace {
+
+const char *const NameValue = "ZTL_Name";
+const char *const SerialNumberValue = "ZTL_Serial_Number";
+const char *const RangeLimitsValue = "ZTL_Range_Limits";
+const char *const ExtensionsValue = "ZTL_Extensions";
+const int RegistryBufferSize = 256;
+
+// The value's bytes; false when it cannot be read. The size is kept within the buffer whatever
+// the registry reports.
+bool Query(RegistryClass &registry, RegistryClass::Key key, const char *name, unsigned char *data,
+           int &size) {
+    size = RegistryBufferSize;
+    if (registry.QueryValue(key, name, data, &size) != RegistryClass::Success) return false;
+    if (size < 0) size = 0;
+    if (size > RegistryBufferSize) size = RegistryBufferSize;
+    return true;
+}
+
+int Read16(const unsigned char *data) {
+    return data[0] << 8 | data[1];
+}
+
+void Write16(unsigned char *data, int value) {
+    data[0] = (unsigned char)(value >> 8);
+    data[1] = (unsigned char)value;
+}
+
+// Byte 0 the include flag, then the text when there is one to keep.
+void SetTextValue(RegistryClass &registry, RegistryClass::Key key, const char *name, bool include,
+                  const char *text, bool keepText) {
+    unsigned char data[1 + 13];
+    int size = 1;
+    data[0] = include ? 1 : 0;
+    if (keepText) {
+        int n = (int)std::strlen(text);
+        std::memcpy(data + 1, text, n);
+        size += n;
+    }
+    registry.SetValue(key, name, RegistryClass::TypeBinary, data, size);
+}
+
+} // namespace
+
+bool PropertiesClass::ReadRegistry(RegistryClass &registry, RegistryClass::Key key) {
+    unsigned char data[RegistryBufferSize];
+    int size;
+
+    // The default value holds the name when the EDID had no slot for it.
+    if (Query(registry, key, "", data, size)) CopyText(Name, data, size);
+
+    if (Query(registry, key, NameValue, data, size) && size > 0) {
+        IncludeName = data[0] != 0;
+        CopyText(Name, data + 1, size - 1);
+    }
+    if (Query(registry, key, SerialNumberValue, data, size) && size > 0) {
+        IncludeSerialNumber = data[0] != 0;
+        CopyText(SerialNumber, data + 1, size - 1);
+    }
+    if (Query(registry, key, RangeLimitsValue, data, size) && size > 0) {
+        RangeLimits limits = {Unset, Unset, Unset, Unset, Unset};
+        if (size >= 11) {
+            limits = {Read16(data + 1), Read16(data + 3), Read16(data + 5), Read16(data + 7),
+                      Read16(data + 9)};
+            if (!limits.IsValid(RateOffset)) limits = {Unset, Unset, Unset, Unset, Unset};
+        }
+        SetRangeLimits(limits);
+        IncludeRangeLimits = data[0] != 0;
+    }
+    if (Query(registry, key, ExtensionsValue, data, size) && size > 0) Extensions = data[0];
+    return true;
+}
+
+// Failures of single values are not reported: the override blocks are what counts.
+bool PropertiesClass::WriteRegistry(RegistryClass &registry, RegistryClass::Key key,
+                                    int slotsLeft) {
+    int rangeSlots = WouldWriteRangeLimits() ? 1 : 0;
+    bool hasName = IsNameValid() && Name[0] != 0;
+    if (hasName && (!IncludeName || rangeSlots >= slotsLeft)) {
+        registry.SetValue(key, "", RegistryClass::TypeString, (const unsigned char *)Name,
+                          (int)std::strlen(Name) + 1);
+    } else {
+        registry.DeleteValue(key, "");
+    }
+
+    SetTextValue(registry, key, NameValue, IncludeName, Name, hasName);
+    SetTextValue(registry, key, SerialNumberValue, IncludeSerialNumber, SerialNumber,
+                 IsSerialNumberValid() && SerialNumber[0] != 0);
+
+    unsigned char ranges[11] = {(unsigned char)(IncludeRangeLimits ? 1 : 0)};
+    int rangesSize = 1;
+    if (IsRangeLimitsValid() && !IsRangeLimitsUnset()) {
+        const RangeLimits limits = GetRangeLimits();
+        Write16(ranges + 1, limits.MinVRate);
+        Write16(ranges + 3, limits.MaxVRate);
+        Write16(ranges + 5, limits.MinHRate);
+        Write16(ranges + 7, limits.MaxHRate);
+        Write16(ranges + 9, limits.MaxPClock);
+        rangesSize = 11;
+    }
+    registry.SetValue(key, RangeLimitsValue, RegistryClass::TypeBinary, ranges, rangesSize);
+
+    const unsigned char extensions = (unsigned char)Extensions;
+    registry.SetValue(key, ExtensionsValue, RegistryClass::TypeBinary, &extensions, 1);
+    return true;
+}
+
 // ---- Include flags and slots ----
 
 bool PropertiesClass::FitSlots(int slotsLeft) {

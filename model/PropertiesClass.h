@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RegistryClass.h"
+
 // The identification part of a base block: product ID, serial ID and the optional name, serial
 // number and range limits descriptors, each with the user's choice to include it. What does not
 // fit in the EDID is kept in the override key's own values, so that a name or range limits that
@@ -10,6 +12,9 @@ class PropertiesClass {
 
     bool Read(const unsigned char *block, bool fromOverride);
     bool Write(unsigned char *block);
+    // The program's own values in the open override key.
+    bool ReadRegistry(RegistryClass &registry, RegistryClass::Key key);
+    bool WriteRegistry(RegistryClass &registry, RegistryClass::Key key, int slotsLeft);
     bool FitSlots(int slotsLeft);
     bool ResetIncludes();
     int GetSlotsNeeded() const;
