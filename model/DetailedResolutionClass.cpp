@@ -962,11 +962,10 @@ bool DetailedResolutionClass::CalcCVT() {
     long long period =
         (2000000000000000000LL / VRate - 1100000000000LL) / (2LL * VActive + 6 + I());
     if (period <= 0) return Fail();
-    // Ideal duty cycle C' - M' * period, at least 20 %; beyond this period it is the minimum,
-    // and the product would not fit.
+    // Ideal duty cycle C' - M' * period, at least 20 %. Periods long enough for the product
+    // not to fit are far past the minimum.
     long long idc = 20000000000000LL;
-    if (period < (kCPrime - 20) * 1000000000000LL / kMPrime)
-        idc = kCPrime * 1000000000000LL - kMPrime * period;
+    if (period <= 1000000000000000LL) idc = kCPrime * 1000000000000LL - kMPrime * period;
     if (idc < 20000000000000LL) idc = 20000000000000LL;
     long long blank = (HActive * idc / (100000000000000LL - idc)) / 16 * 16;
     long long sync = (HActive + blank) / 100 * 8;

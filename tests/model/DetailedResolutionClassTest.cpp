@@ -578,6 +578,14 @@ TEST(TimingCalculation, ExtremeValuesNeverBreakTheCalculation) {
                     r.GetText(buffer, sizeof buffer, "-");
                     r.GetVTotalLinesText(buffer, sizeof buffer);
                     r.Derive();
+                    r.SetLast(a);
+                    r.SetLastRate(a);
+                    r.Recalculate();
+                    r.SetType(a);
+                    unsigned char bytes[20];
+                    EXPECT_EQ(r.Write(bytes, sizeof bytes), r.IsValid() && (a == 0 || a == 1));
+                    r.CanInterlace();
+                    r.CanCopy();
                 }
             }
         }
@@ -602,6 +610,90 @@ TEST(TimingCalculation, ExtremeValuesNeverBreakTheCalculation) {
             EXPECT_EQ(r.GetHTotal(), Unset);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Interlaced television timings come from the table by field size and field rate.
+TEST(TimingCalculation, InterlacedTableRows) {
+    struct Case {
+        int timing, hActive, vActive;
+        long long vRate;
+        int hTotal, vFront, vBack, vTotal;
+        long long pClock;
+    } cases[] = {
+        {1, 1440, 240, 59940, 1716, 4, 15, 262, 2700},
+        {1, 1920, 540, 60000, 2200, 2, 15, 562, 7425},
+        {1, 1920, 540, 50000, 2640, 2, 15, 562, 7425},
+        {2, 1440, 288, 50000, 1728, 2, 19, 312, 2700},
+    };
+    for (const Case &c : cases) {
+        DetailedResolutionClass r(0);
+        r.SetInterlaced(true);
+        r.SetHActive(c.hActive);
+        r.SetVActive(c.vActive);
+        r.SetVRate(c.vRate);
+        r.SetTiming(c.timing);
+        std::string label = std::to_string(c.hActive) + "x" + std::to_string(c.vActive) + "i";
+        EXPECT_EQ(r.GetHTotal(), c.hTotal) << label;
+        EXPECT_EQ(r.GetVFront(), c.vFront) << label;
+        EXPECT_EQ(r.GetVBack(), c.vBack) << label;
+        EXPECT_EQ(r.GetVTotal(), c.vTotal) << label;
+        EXPECT_EQ(r.GetPClock(), c.pClock) << label;
+        EXPECT_TRUE(r.IsValid()) << label;
+    }
+}
+
+// Which edits fall back to manual timing and which regenerate the automatic one.
+TEST(TimingCalculation, EditsInAnAutomaticMode) {
+    using Edit = bool (*)(DetailedResolutionClass &);
+    struct Case {
+        const char *name;
+        Edit edit;
+        int timing;   // afterwards
+        int last;     // afterwards
+        int lastRate; // afterwards
+    } cases[] = {
+        {"HActive", [](DetailedResolutionClass &r) { return r.SetHActive(1680); }, 4, 0, 0},
+        {"VActive", [](DetailedResolutionClass &r) { return r.SetVActive(1050); }, 4, 0, 0},
+        {"VRate", [](DetailedResolutionClass &r) { return r.SetVRate(75000); }, 4, 0, 0},
+        {"HRate", [](DetailedResolutionClass &r) { return r.SetHRate(80000); }, 4, 0, 1},
+        {"PClock", [](DetailedResolutionClass &r) { return r.SetPClock(20000); }, 4, 0, 2},
+        {"HFront", [](DetailedResolutionClass &r) { return r.SetHFront(50); }, 0, 0, 0},
+        {"VSync", [](DetailedResolutionClass &r) { return r.SetVSync(4); }, 0, 0, 0},
+        {"HBlank", [](DetailedResolutionClass &r) { return r.SetHBlank(300); }, 0, 1, 0},
+        {"VTotal", [](DetailedResolutionClass &r) { return r.SetVTotal(1100); }, 0, 2, 0},
+        {"VBack", [](DetailedResolutionClass &r) { return r.SetVBack(30); }, 0, 0, 0},
+        {"HPolarity", [](DetailedResolutionClass &r) { return r.SetHPolarity(true); }, 0, 0, 0},
+        {"Last", [](DetailedResolutionClass &r) { return r.SetLast(2); }, 0, 2, 0},
+        {"LastRate", [](DetailedResolutionClass &r) { return r.SetLastRate(1); }, 0, 0, 1},
+        {"Native", [](DetailedResolutionClass &r) { return r.SetNative(true); }, 4, 0, 0},
+    };
+    for (const Case &c : cases) {
+        DetailedResolutionClass r(0);
+        r.SetHActive(1920);
+        r.SetVActive(1080);
+        r.SetVRate(60000);
+        r.SetTiming(4);
+        ASSERT_EQ(r.GetHTotal(), 2576);
+        ASSERT_TRUE(c.edit(r)) << c.name;
+        EXPECT_EQ(r.GetTiming(), c.timing) << c.name;
+        EXPECT_TRUE(r.IsLast(c.last)) << c.name;
+        EXPECT_TRUE(r.IsLastRate(c.lastRate)) << c.name;
+    }
+    // Editing the active size in an automatic mode regenerates the whole timing.
+    DetailedResolutionClass r(0);
+    r.SetHActive(1920);
+    r.SetVActive(1080);
+    r.SetVRate(60000);
+    r.SetTiming(4);
+    r.SetVActive(1200);
+    EXPECT_EQ(r.GetTiming(), 4);
+    EXPECT_EQ(r.GetVSync(), 6); // 16:10
+    EXPECT_EQ(r.GetHTotal(), 2592);
+    EXPECT_EQ(r.GetVTotal(), 1245);
 }
 
 } // namespace
