@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/CEADataListClass.h"
+#include "model/ColorFormatListClass.h"
+#include "model/DIDDataListClass.h"
+#include "model/DetailedResolutionListClass.h"
+#include "model/ItemClass.h"
+#include "model/StandardResolutionListClass.h"
+
+// One 128-byte extension block. CEA-861, VTB-EXT and DisplayID blocks are decoded into sub-lists
+// that share the block's payload and are re-encoded with their headers and counts; a Default
+// block is all zero; every other block (DisplayID 2.x included) passes through byte for byte.
+class ExtensionBlockClass : public ItemClass {
+  public:
+    enum { CEA861 = 0, VTBEXT = 1, DisplayID = 2, Default = 3 };
+    static const int BlockSize = 128;
+
+    ExtensionBlockClass();
+
+    bool Read(const unsigned char *data, int size) override;
+    bool Write(unsigned char *data, int size) override;
+
+    bool GetText(char *buffer, int size);
+    static bool GetTypeName(int type, char *buffer, int size);
+    int GetType() const;
+    bool SetType(int type);
+    bool IsKnownType() const;
+    bool HasEditableContent() const;
+    int GetBytesLeft();
+
+    DetailedResolutionListClass &GetDetailedList();
+    CEADataListClass &GetCEADataList();
+    StandardResolutionListClass &GetStandardList();
+    DIDDataListClass &GetDIDDataList();
+    ColorFormatListClass &GetColorFormats();
+    bool GetBorrowedSlotText(int row, char *buffer, int size);
+
+    bool CanCopy();
+    bool Copy();
+    bool CanPaste();
+    bool Paste();
+    bool CanReset();
+    bool Reset();
+
+  private:
+    void DetectType();
+    void Decode(bool setResetPoints);
+    void Encode();
+    void EncodeCEA();
+    void EncodeVTB();
+    void EncodeDisplayID();
+
+    unsigned char Initial[BlockSize];
+    unsigned char Data[BlockSize];
+    int Type;
+    int Tag;
+    ColorFormatListClass ColorFormats;
+    DetailedResolutionListClass DetailedList;
+    CEADataListClass CEADataList;
+    StandardResolutionListClass StandardList;
+    DIDDataListClass DIDDataList;
+};
