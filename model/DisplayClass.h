@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/DetailedResolutionClass.h"
+#include "model/DetailedResolutionListClass.h"
+#include "model/EstablishedResolutionListClass.h"
+#include "model/ExtensionBlockListClass.h"
+#include "model/PropertiesClass.h"
+#include "model/StandardResolutionListClass.h"
+
+class EDIDListClass;
+class MonitorInterfaceClass;
+class RegistryClass;
+
+// The record of one display device instance and the owner of everything edited for it: the EDID
+// images, the base block's element lists, the extension blocks and the identification
+// properties. Between EncodeLists calls the lists and properties are the truth and the image
+// bytes may be stale.
+class DisplayClass {
+  public:
+    static const int ImageSize = 512;
+
+    DisplayClass();
+
+    bool GetText(char *buffer, int size, bool withStatus);
+    bool Import(const char *path, bool complete);
+    bool Export(const char *path, int format, const char *model);
+
+    PropertiesClass &GetProperties() { return Properties; }
+    bool CopyPropertiesTo(PropertiesClass &out);
+    bool AssignProperties(const PropertiesClass &in);
+
+    bool ReadLists();
+    bool DecodeLists();
+    bool EncodeLists();
+
+    bool CanCopy();
+    bool Copy();
+    bool CanPaste();
+    bool Paste();
+
+    bool IsKept() const { return !DeletePending; }
+    bool MarkDelete();
+    bool MarkKeep();
+    bool IsDigital() const { return (EDID[20] & 0x80) != 0; }
+
+    bool GetNewDetailedResolution(DetailedResolutionClass &out);
+    bool GetReservedRowText(int row, char *buffer, int size);
+
+    DetailedResolutionListClass &GetDetailedResolutions();
+    StandardResolutionListClass &GetStandardResolutions();
+    EstablishedResolutionListClass &GetEstablishedResolutions() { return EstablishedResolutions; }
+    ExtensionBlockListClass &GetExtensionBlocks() { return ExtensionBlocks; }
+
+    // Storage: the registry, the device presence query and the diagnostic log the record uses.
+    void SetStorage(RegistryClass *registry, MonitorInterfaceClass *monitors, const char *logPath);
+    bool Load(const char *deviceID, const char *instanceID);
+    bool MatchExact(EDIDListClass &reported);
+    bool MatchExtensions(EDIDListClass &reported);
+    bool MatchSomeExtensions(EDIDListClass &reported);
+    bool MatchBaseBlock(EDIDListClass &reported);
+    bool FinishLoad();
+    // 0 nothing to do, 1 written or deleted, -2 failure.
+    int Save();
+    int WriteEDID();
+
+    bool IsActive() const { return Active; }
+    bool HasOverride() const { return Override; }
+    bool IsMatched() const { return Matched; }
+    bool IsRestartRequired() const { return RestartRequired; }
+    const char *GetDescription() const { return Description; }
+    const unsigned char *GetEDID() const { return EDID; }
+    const unsigned char *GetRegistryEDID() const { return RegistryEDID; }
+
+    // Active records first, then by caption without status, ignoring case.
+    bool SortsBefore(DisplayClass &other);
+
+    static bool HasHeader(const unsigned char *block);
+    // Brings a base block to the form the program writes; `image` is a whole 512-byte image
+    // because an empty extension block 1 may be dropped from the count.
+    static bool Normalize(unsigned char *image, bool fromOverride);
+    static bool UpdateChecksums(unsigned char *image);
+    static bool ClearChecksums(unsigned char *image);
+    // The program never empties the display clipboard; tests start from a clean one.
+    static void ClearClipboard();
+
+  protected:
+    bool ReadDescription();
+    bool ReadOverride();
+    bool ReadEDID();
+    bool ReadDefaultEDID();
+    int WriteOverride();
+    int DeleteOverride();
+
+    RegistryClass *Registry = nullptr;
+    MonitorInterfaceClass *Monitors = nullptr;
+    const char *LogPath = "test.log";
+    // RegistryEDID was made up from the default base block: Windows recorded no EDID.
+    bool DefaultEDID = false;
+    unsigned char RegistryEDID[ImageSize];
+    unsigned char EDID[ImageSize];
+    unsigned char SavedEDID[ImageSize];
+    char DeviceID[256];
+    char InstanceID[256];
+    char Description[30];
+    bool Active = false;
+    bool Override = false;
+    bool Matched = false;
+    bool DeletePending = false;
+    bool RestartRequired = false;
+    PropertiesClass RegistryProperties;
+    PropertiesClass Properties;
+    PropertiesClass SavedProperties;
+    DetailedResolutionListClass DetailedResolutions;
+    StandardResolutionListClass StandardResolutions;
+    EstablishedResolutionListClass EstablishedResolutions;
+    ExtensionBlockListClass ExtensionBlocks;
+};

@@ -1,0 +1,61 @@
+// The display record's EDID file import and export.
+#include "model/DisplayClass.h"
+#include "store/EDIDFileReaderClass.h"
+#include "store/EDIDFileWriterClass.h"
+
+#include <cstdio>
+
+namespace {
+
+// Lets the file readers write into a record's working image and properties.
+class DisplayImportTarget : public ImportTargetClass {
+  public:
+    DisplayImportTarget(unsigned char *image, PropertiesClass &properties)
+        : Image(image), Properties(properties) {}
+    unsigned char *GetImage() override { return Image; }
+    bool HasHeader(const unsigned char *block) override { return DisplayClass::HasHeader(block); }
+    void ImportProperties(const unsigned char *block, bool complete) override {
+        PropertiesClass imported = Properties;
+        imported.Read(block, true);
+        imported.ResetIncludes();
+        if (complete)
+            Properties = imported;
+        else
+            Properties.AssignIncludes(imported);
+    }
+
+  private:
+    unsigned char *Image;
+    PropertiesClass &Properties;
+};
+
+} // namespace
+
+bool DisplayClass::Import(const char *path, bool complete) {
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file) return false;
+    EncodeLists();
+    EDID[126] = 0;
+    DisplayImportTarget target(EDID, Properties);
+    bool read = EDIDFileReaderClass(file, target, complete).Read();
+    std::fclose(file);
+    if (!read) return false;
+    Normalize(EDID, true);
+    DecodeLists();
+    return true;
+}
+
+bool DisplayClass::Export(const char *path, int format, const char *model) {
+    std::FILE *file = std::fopen(path, "wb");
+    if (!file) return false;
+    EncodeLists();
+    Properties.Write(EDID);
+    UpdateChecksums(EDID);
+    char productID[8];
+    Properties.GetProductID(productID, sizeof productID);
+    unsigned char emptyCEABlock[128];
+    ExtensionBlocks.WriteEmptyCEABlock(emptyCEABlock, sizeof emptyCEABlock);
+    EDIDFileWriterClass writer(EDID, productID, model, Properties.GetExtensions(), emptyCEABlock);
+    bool written = writer.Write(file, format);
+    return std::fclose(file) == 0 && written;
+}

@@ -1,0 +1,88 @@
+#include "store/DisplayListClass.h"
+#include "store/EDIDListClass.h"
+#include "store/RegistryClass.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+
+} // namespace
+
+DisplayListClass::DisplayListClass(RegistryClass &registry, MonitorInterfaceClass &monitors,
+                                   LibraryLoaderClass &libraries, const char *logPath)
+    : Registry(registry), Monitors(monitors), Libraries(libraries), LogPath(logPath) {}
+
+DisplayClass *DisplayListClass::Get(int index) {
+    return index >= 0 && index < GetCount() ? Displays[index].get() : nullptr;
+}
+
+bool DisplayListClass::GetText(int index, char *buffer, int size) {
+    DisplayClass *display = Get(index);
+    return display && display->GetText(buffer, size, true);
+}
+
+bool DisplayListClass::Load() {
+    RegistryClass::Key branch;
+    if (Registry.OpenKey(DisplayBranch, RegistryClass::AccessEnumerate, &branch) != 0) return false;
+    char name[256];
+    for (int index = 0;; index++) {
+        int length = sizeof name;
+        if (Registry.EnumKey(branch, index, name, &length) != 0) break;
+        LoadDevice(name);
+    }
+    Registry.CloseKey(branch);
+    if (Displays.empty()) return true;
+
+    EDIDListClass reported(Libraries, LogPath);
+    reported.LoadADL();
+    reported.LoadNVAPI();
+    if (reported.GetCount() > 0) {
+        for (auto &display : Displays)
+            display->MatchExact(reported);
+        for (auto &display : Displays)
+            display->MatchExtensions(reported);
+        for (auto &display : Displays)
+            display->MatchSomeExtensions(reported);
+        for (auto &display : Displays)
+            display->MatchBaseBlock(reported);
+    }
+    for (auto &display : Displays)
+        display->FinishLoad();
+    // Equal captions keep the order the registry enumeration produced.
+    std::stable_sort(Displays.begin(), Displays.end(),
+                     [](const std::unique_ptr<DisplayClass> &a,
+                        const std::unique_ptr<DisplayClass> &b) { return a->SortsBefore(*b); });
+    return true;
+}
+
+void DisplayListClass::LoadDevice(const char *deviceID) {
+    char path[256];
+    int length = std::snprintf(path, sizeof path, "%s\\%s", DisplayBranch, deviceID);
+    if (length < 0 || length >= static_cast<int>(sizeof path)) return;
+    RegistryClass::Key device;
+    if (Registry.OpenKey(path, RegistryClass::AccessEnumerate, &device) != 0) return;
+    char instanceID[256];
+    for (int index = 0;; index++) {
+        int size = sizeof instanceID;
+        if (Registry.EnumKey(device, index, instanceID, &size) != 0) break;
+        std::unique_ptr<DisplayClass> display(new DisplayClass());
+        display->SetStorage(&Registry, &Monitors, LogPath);
+        if (display->Load(deviceID, instanceID)) Displays.push_back(std::move(display));
+    }
+    Registry.CloseKey(device);
+}
+
+// Records that wrote or deleted an override make the recorded EDIDs of the active displays be
+// rewritten too; a failure anywhere still lets every other record be attempted.
+bool DisplayListClass::Save() {
+    int result = 0;
+    for (auto &display : Displays)
+        result |= display->Save();
+    if (result & 1)
+        for (auto &display : Displays)
+            result |= display->WriteEDID();
+    return result >= 0;
+}

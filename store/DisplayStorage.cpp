@@ -1,0 +1,278 @@
+// The display record's registry storage: loading from the device keys, the matching passes
+// against the EDIDs the drivers report, finishing the load, and writing or deleting the override.
+#include "model/DisplayClass.h"
+#include "store/DiagnosticLogClass.h"
+#include "store/EDIDListClass.h"
+#include "store/MonitorInterfaceClass.h"
+#include "store/RegistryClass.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+
+// The start of the base block that stands in for a "Default_Monitor" instance without an EDID:
+// PNP09FF, version 1.3, analogue input, standby, suspend and active-off.
+const unsigned char DefaultBaseBlock[35] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41,
+                                            0xD0, 0xFF, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                            0x01, 0x03, 0x08, 0x00, 0x00, 0x78, 0xEA, 0xEE, 0x95,
+                                            0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};
+
+bool IsNothingThere(int result) {
+    return result == RegistryClass::Success || result == RegistryClass::FileNotFound ||
+           result == RegistryClass::PathNotFound;
+}
+
+// Opens (or creates) a key of this record; a path of 256 characters or more fails.
+int OpenRecordKey(RegistryClass &registry, const char *deviceID, const char *instanceID,
+                  const char *below, RegistryClass::Access access, bool create,
+                  RegistryClass::Key *key) {
+    char path[256];
+    int length = std::snprintf(path, sizeof path, "%s\\%s\\%s%s", DisplayBranch, deviceID,
+                               instanceID, below);
+    *key = nullptr;
+    if (length < 0 || length >= static_cast<int>(sizeof path))
+        return RegistryClass::InvalidParameter;
+    return create ? registry.CreateKey(path, key) : registry.OpenKey(path, access, key);
+}
+
+// A query into a buffer of `capacity` bytes that must return a base block with the header.
+bool QueryBaseBlock(RegistryClass &registry, RegistryClass::Key key, const char *name,
+                    unsigned char *buffer, int capacity, int *size) {
+    *size = capacity;
+    return registry.QueryValue(key, name, buffer, size) == RegistryClass::Success && *size >= 128 &&
+           DisplayClass::HasHeader(buffer);
+}
+
+} // namespace
+
+void DisplayClass::SetStorage(RegistryClass *registry, MonitorInterfaceClass *monitors,
+                              const char *logPath) {
+    Registry = registry;
+    Monitors = monitors;
+    LogPath = logPath;
+}
+
+bool DisplayClass::Load(const char *deviceID, const char *instanceID) {
+    std::snprintf(DeviceID, sizeof DeviceID, "%s", deviceID);
+    std::snprintf(InstanceID, sizeof InstanceID, "%s", instanceID);
+    if (!Registry || !ReadDescription()) return false;
+    Active = Monitors && Monitors->IsActive(DeviceID, InstanceID);
+    Override = ReadOverride();
+    DefaultEDID = false;
+    if (!ReadEDID()) {
+        if (!Active && !Override) return false;
+        if (std::strcmp(DeviceID, "Default_Monitor") != 0 || !ReadDefaultEDID()) return false;
+        DefaultEDID = true;
+    }
+    Matched = DeletePending = RestartRequired = false;
+    return true;
+}
+
+// The text after the first ';' of "DeviceDesc", at most 29 characters, the last three of a
+// text that long turned into full stops.
+bool DisplayClass::ReadDescription() {
+    RegistryClass::Key key;
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "", RegistryClass::AccessQuery, false,
+                      &key) != 0)
+        return false;
+    char text[256];
+    int size = 255;
+    int result =
+        Registry->QueryValue(key, "DeviceDesc", reinterpret_cast<unsigned char *>(text), &size);
+    Registry->CloseKey(key);
+    if (result != RegistryClass::Success) return false;
+    text[size < 0 ? 0 : size > 255 ? 255 : size] = 0;
+    const char *semicolon = std::strchr(text, ';');
+    const char *after = semicolon ? semicolon + 1 : "";
+    int length = 0;
+    while (length < 29 && after[length])
+        length++;
+    std::memcpy(Description, after, length);
+    Description[length] = 0;
+    if (length == 29) std::memcpy(Description + 26, "...", 3);
+    return true;
+}
+
+bool DisplayClass::ReadOverride() {
+    std::memset(EDID, 0, ImageSize);
+    RegistryClass::Key key;
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
+                      RegistryClass::AccessQuery, false, &key) != 0)
+        return false;
+    unsigned char buffer[256];
+    int size;
+    if (!QueryBaseBlock(*Registry, key, "0", buffer, sizeof buffer, &size)) {
+        Registry->CloseKey(key);
+        return false;
+    }
+    std::memcpy(EDID, buffer, 128);
+    Properties.ReadRegistry(*Registry, key);
+    Properties.SetRegisteredID(DeviceID);
+    Properties.Read(EDID, true);
+    for (int block = 1; block <= 3; block++) {
+        char name[2] = {static_cast<char>('0' + block), 0};
+        size = sizeof buffer;
+        if (Registry->QueryValue(key, name, buffer, &size) == RegistryClass::Success && size >= 128)
+            std::memcpy(EDID + block * 128, buffer, 128);
+    }
+    Registry->CloseKey(key);
+    return true;
+}
+
+bool DisplayClass::ReadEDID() {
+    std::memset(RegistryEDID, 0, ImageSize);
+    RegistryClass::Key key;
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+                      RegistryClass::AccessQuery, false, &key) != 0)
+        return false;
+    unsigned char buffer[ImageSize];
+    int size;
+    if (!QueryBaseBlock(*Registry, key, "EDID", buffer, sizeof buffer, &size)) {
+        Registry->CloseKey(key);
+        return false;
+    }
+    std::memcpy(RegistryEDID, buffer, size / 128 * 128);
+    RegistryProperties.SetRegisteredID(DeviceID);
+    RegistryProperties.Read(RegistryEDID, false);
+    Registry->CloseKey(key);
+    return true;
+}
+
+bool DisplayClass::ReadDefaultEDID() {
+    std::memset(RegistryEDID, 0, ImageSize);
+    RegistryClass::Key key;
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+                      RegistryClass::AccessQuery, false, &key) != 0)
+        return false;
+    std::memcpy(RegistryEDID, DefaultBaseBlock, sizeof DefaultBaseBlock);
+    RegistryProperties.SetRegisteredID(DeviceID);
+    RegistryProperties.Read(RegistryEDID, false);
+    Registry->CloseKey(key);
+    return true;
+}
+
+bool DisplayClass::MatchExact(EDIDListClass &reported) {
+    if (Active && !Matched && reported.FindExact(RegistryEDID)) Matched = true;
+    return true;
+}
+
+bool DisplayClass::MatchExtensions(EDIDListClass &reported) {
+    if (Active && Override && !Matched && reported.FindWithExtensions(RegistryEDID, EDID))
+        Matched = true;
+    return true;
+}
+
+bool DisplayClass::MatchSomeExtensions(EDIDListClass &reported) {
+    if (Active && Override && !Matched && reported.FindWithSomeExtensions(RegistryEDID, EDID))
+        Matched = true;
+    return true;
+}
+
+bool DisplayClass::MatchBaseBlock(EDIDListClass &reported) {
+    if (Active && !Matched && reported.FindBaseBlock(RegistryEDID)) Matched = true;
+    return true;
+}
+
+bool DisplayClass::FinishLoad() {
+    if (Override) {
+        RestartRequired = std::memcmp(RegistryEDID, EDID, 128) != 0;
+        for (int block = 1; block <= 3; block++) {
+            const unsigned char *mine = EDID + block * 128, *theirs = RegistryEDID + block * 128;
+            if (mine[0] != 0 && theirs[0] != 0 && std::memcmp(mine, theirs, 128) != 0)
+                RestartRequired = true;
+        }
+    } else {
+        std::memcpy(EDID, RegistryEDID, ImageSize);
+        Properties = RegistryProperties;
+    }
+    char caption[256];
+    GetText(caption, sizeof caption, true);
+    DiagnosticLogClass::AppendRecord(LogPath, Matched, caption, RegistryEDID);
+    Normalize(EDID, Override);
+    ReadLists();
+    EncodeLists();
+    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
+    Properties.Write(EDID);
+    std::memcpy(SavedEDID, EDID, ImageSize);
+    SavedProperties = Properties;
+    return true;
+}
+
+int DisplayClass::Save() {
+    if (DeletePending) return DeleteOverride();
+    EncodeLists();
+    Properties.Write(EDID);
+    if (std::memcmp(EDID, SavedEDID, ImageSize) == 0 && Properties.Equals(SavedProperties))
+        return 0;
+    UpdateChecksums(EDID);
+    return WriteOverride();
+}
+
+int DisplayClass::WriteOverride() {
+    RegistryClass::Key key;
+    if (!Registry ||
+        OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
+                      RegistryClass::AccessSetValue, true, &key) != 0)
+        return -2;
+    // A driver that sees no extension block keeps using the display's own ones, so an EDID
+    // that had extensions gets an empty CEA-861 block (the checksum byte follows the count).
+    if (EDID[126] == 0 && Properties.GetExtensions() != 0) {
+        EDID[126] = 1;
+        EDID[127]--;
+        ExtensionBlocks.WriteEmptyCEABlock(EDID + 128, 128);
+    }
+    if (Registry->SetValue(key, "0", RegistryClass::TypeBinary, EDID, 128) != 0) {
+        Registry->CloseKey(key);
+        return -2;
+    }
+    Properties.WriteRegistry(*Registry, key, GetDetailedResolutions().GetSlotsLeft());
+    for (int block = 1; block <= 3; block++) {
+        char name[2] = {static_cast<char>('0' + block), 0};
+        const unsigned char *bytes = EDID + block * 128;
+        int result = bytes[0] == 0
+                         ? Registry->DeleteValue(key, name)
+                         : Registry->SetValue(key, name, RegistryClass::TypeBinary, bytes, 128);
+        if (bytes[0] == 0 ? !IsNothingThere(result) : result != 0) {
+            Registry->CloseKey(key);
+            return -2;
+        }
+    }
+    Registry->CloseKey(key);
+    return 1;
+}
+
+int DisplayClass::DeleteOverride() {
+    RegistryClass::Key key;
+    if (!Registry) return -2;
+    int result = OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+                               RegistryClass::AccessSetValue, false, &key);
+    if (result == RegistryClass::FileNotFound || result == RegistryClass::PathNotFound) return 1;
+    if (result != 0) return -2;
+    bool done = IsNothingThere(Registry->DeleteKey(key, "EDID_OVERRIDE"));
+    done = IsNothingThere(Registry->DeleteValue(key, "EDID")) && done;
+    Registry->CloseKey(key);
+    return done ? 1 : -2;
+}
+
+// Windows' recorded EDID is rewritten with the extension blocks the driver really uses. An
+// image made up from the default base block was never recorded and is not written.
+int DisplayClass::WriteEDID() {
+    if (!Active || DeletePending || DefaultEDID) return 0;
+    RegistryClass::Key key;
+    if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+                                   RegistryClass::AccessSetValue, false, &key) != 0)
+        return -2;
+    int blocks = 1;
+    for (int block = 3; block >= 1; block--)
+        if (RegistryEDID[block * 128] != 0) {
+            blocks = block + 1;
+            break;
+        }
+    int result =
+        Registry->SetValue(key, "EDID", RegistryClass::TypeBinary, RegistryEDID, blocks * 128);
+    Registry->CloseKey(key);
+    return result == 0 ? 1 : -2;
+}

@@ -1,0 +1,378 @@
+#include "store/DisplayListClass.h"
+#include "store/LibraryLoaderClass.h"
+#include "store/MemoryRegistryClass.h"
+#include "store/MonitorInterfaceClass.h"
+#include "support/Fixtures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+
+struct FakeMonitors : MonitorInterfaceClass {
+    std::set<std::string> Present;
+    bool IsPresent(const char *enumerator) override { return Present.count(enumerator) != 0; }
+};
+
+struct NoLibraries : LibraryLoaderClass {
+    void *Load(const char *) override { return nullptr; }
+    void *GetFunction(void *, const char *) override { return nullptr; }
+    void Release(void *) override {}
+};
+
+bool ChecksumsValid(const Bytes &block) {
+    unsigned sum = 0;
+    for (unsigned char b : block)
+        sum += b;
+    return sum % 256 == 0;
+}
+
+// A corpus EDID cut to whole blocks.
+Bytes CorpusEDID(const std::string &name) {
+    Bytes edid = ReadFixture("corpus/" + name);
+    edid.resize(edid.size() / 128 * 128);
+    if (edid.size() > 512) edid.resize(512);
+    return edid;
+}
+
+// A registry of display device instances and the surroundings a display list loads with.
+struct Machine {
+    MemoryRegistryClass Registry;
+    FakeMonitors Monitors;
+    NoLibraries Libraries;
+    std::string Log;
+
+    Machine() {
+        char name[L_tmpnam];
+        Log = std::tmpnam(name) ? name : "display-test.log";
+        Registry.PutKey(Branch);
+    }
+    ~Machine() { std::remove(Log.c_str()); }
+
+    std::string Instance(const std::string &device, const std::string &instance) {
+        return Branch + "\\" + device + "\\" + instance;
+    }
+    void AddDisplay(const std::string &device, const std::string &instance,
+                    const std::string &description, const Bytes &edid, bool active = false) {
+        std::string key = Instance(device, instance);
+        Registry.PutValue(key, "DeviceDesc", description);
+        Registry.PutKey(key + "\\Device Parameters");
+        if (!edid.empty())
+            Registry.PutValue(key + "\\Device Parameters", "EDID", RegistryClass::TypeBinary, edid);
+        if (active) Monitors.Present.insert("DISPLAY\\" + device + "\\" + instance);
+    }
+    void AddOverride(const std::string &device, const std::string &instance,
+                     const std::vector<Bytes> &blocks) {
+        std::string key = Instance(device, instance) + "\\Device Parameters\\EDID_OVERRIDE";
+        Registry.PutKey(key);
+        for (size_t i = 0; i < blocks.size(); i++)
+            Registry.PutValue(key, std::to_string(i), RegistryClass::TypeBinary, blocks[i]);
+    }
+    Bytes Value(const std::string &key, const std::string &name) {
+        Bytes data;
+        Registry.GetValue(key, name, &data);
+        return data;
+    }
+    std::string LogText() {
+        std::ifstream file(Log, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+};
+
+std::vector<std::string> Captions(DisplayListClass &list) {
+    std::vector<std::string> captions;
+    char text[256];
+    for (int i = 0; list.GetText(i, text, sizeof text); i++)
+        captions.push_back(text);
+    return captions;
+}
+
+const char *const Dell = "DEL408E_B23CB4E2ADAC.bin";
+const char *const Acer = "ACR00A0_0C4C080FE78C.bin";
+
+TEST(DisplayList, LoadsEditableInstancesActiveFirst) {
+    Machine machine;
+    machine.AddDisplay("ACR00A0", "1&1", "@monitor.inf,%generic%;Acer Monitor", CorpusEDID(Acer));
+    machine.AddDisplay("ACR00A0", "1&2", "Nothing;Forgotten", {}); // no EDID, no override
+    machine.AddDisplay("DEL408E", "5&9", "x;Dell", CorpusEDID(Dell), true);
+    machine.AddDisplay("DEL408E", "5&A", "x;No EDID but an override", {});
+    machine.AddOverride("DEL408E", "5&A", {CorpusEDID(Dell)});
+    machine.AddDisplay("Default_Monitor", "0", "x;Generic Non-PnP Monitor", {}, true);
+    // A key path of 256 characters or more is not loaded.
+    machine.AddDisplay("ACR00A0", std::string(256 - Branch.size() - 9, 'L'), "x;Long",
+                       CorpusEDID(Acer), true);
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    ASSERT_EQ(list.GetCount(), 3) << "the override alone does not make an editable record";
+    std::vector<std::string> captions = Captions(list);
+    EXPECT_EQ(captions[0].find("DEL408E - "), 0u) << captions[0];
+    EXPECT_EQ(captions[1], "PNP09FF - Generic Non-PnP Monitor (active)");
+    EXPECT_EQ(captions[2].find("ACR00A0 - "), 0u) << captions[2];
+    EXPECT_NE(captions[0].find(" (active)"), std::string::npos);
+    EXPECT_EQ(captions[2].find(" (active)"), std::string::npos);
+    EXPECT_EQ(list.Get(3), nullptr);
+    EXPECT_EQ(machine.Registry.GetOpenKeyCount(), 0);
+}
+
+TEST(DisplayList, FailsOnlyWithoutTheEnumerationBranch) {
+    MemoryRegistryClass empty;
+    FakeMonitors monitors;
+    NoLibraries libraries;
+    DisplayListClass list(empty, monitors, libraries, "unused.log");
+    EXPECT_FALSE(list.Load());
+    Machine machine;
+    DisplayListClass none(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    EXPECT_TRUE(none.Load());
+    EXPECT_EQ(none.GetCount(), 0);
+}
+
+TEST(DisplayList, DescriptionIsTheTextAfterTheSemicolonShortened) {
+    struct Case {
+        const char *value;
+        const char *description;
+    } cases[] = {
+        {"%monitor%;Twenty-eight characters exactly", "Twenty-eight characters ex..."},
+        {"a;1234567890123456789012345678", "1234567890123456789012345678"},
+        {"a;12345678901234567890123456789", "12345678901234567890123456..."},
+        {"No semicolon", ""},
+    };
+    for (const Case &c : cases) {
+        Machine machine;
+        machine.AddDisplay("ACR00A0", "1", c.value, CorpusEDID(Acer));
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        ASSERT_TRUE(list.Load());
+        ASSERT_EQ(list.GetCount(), 1);
+        EXPECT_STREQ(list.Get(0)->GetDescription(), c.description) << c.value;
+    }
+}
+
+TEST(DisplayList, LogHasOneEntryPerRecord) {
+    Machine machine;
+    Bytes edid = CorpusEDID(Acer);
+    machine.AddDisplay("ACR00A0", "1", "x;Acer", edid, true);
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    char caption[256];
+    list.GetText(0, caption, sizeof caption);
+    std::string expected = std::string(caption) + "\r\n";
+    for (int row = 0; row < 8; row++) {
+        char line[64];
+        int at = std::snprintf(line, sizeof line, "%02X", edid[row * 16]);
+        for (int i = 1; i < 16; i++)
+            at += std::snprintf(line + at, sizeof line - at, " %02X", edid[row * 16 + i]);
+        expected += std::string(line) + "\r\n";
+    }
+    EXPECT_EQ(machine.LogText(), expected);
+}
+
+TEST(DisplayList, UnchangedSaveWritesNothing) {
+    Machine machine;
+    machine.AddDisplay("ACR00A0", "1", "x;Acer", CorpusEDID(Acer), true);
+    machine.AddDisplay("DEL408E", "1", "x;Dell", CorpusEDID(Dell));
+    machine.AddOverride("DEL408E", "1", {CorpusEDID(Dell)});
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    machine.Registry.ResetCalls();
+    EXPECT_TRUE(list.Save());
+    EXPECT_EQ(machine.Registry.GetCallCount(), 0);
+}
+
+TEST(DisplayList, SaveWritesTheOverrideAndRewritesActiveEDIDs) {
+    Machine machine;
+    Bytes acer = CorpusEDID(Acer), dell = CorpusEDID(Dell);
+    machine.AddDisplay("ACR00A0", "1", "x;Acer", acer, true);
+    machine.AddDisplay("DEL408E", "1", "x;Dell", dell, true);
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    DisplayClass *display = list.Get(0);
+    if (display->GetEstablishedResolutions().CanSelectAll())
+        display->GetEstablishedResolutions().SelectAll();
+    else
+        display->GetEstablishedResolutions().SelectNone();
+    machine.Registry.PutValue(machine.Instance("DEL408E", "1") + "\\Device Parameters", "EDID",
+                              RegistryClass::TypeBinary, Bytes(128, 0x11));
+    EXPECT_TRUE(list.Save());
+    char caption[256];
+    display->GetText(caption, sizeof caption, false);
+    std::string device = std::string(caption).find("ACR") == 0 ? "ACR00A0" : "DEL408E";
+    std::string key = machine.Instance(device, "1") + "\\Device Parameters\\EDID_OVERRIDE";
+    Bytes block0 = machine.Value(key, "0");
+    ASSERT_EQ(block0.size(), 128u);
+    EXPECT_TRUE(ChecksumsValid(block0));
+    for (int i = 1; i <= 3; i++) {
+        Bytes block = machine.Value(key, std::to_string(i));
+        if (!block.empty()) EXPECT_TRUE(ChecksumsValid(block));
+    }
+    // Every active record's recorded EDID is rewritten from its registry image.
+    EXPECT_EQ(machine.Value(machine.Instance("DEL408E", "1") + "\\Device Parameters", "EDID"),
+              dell);
+}
+
+TEST(DisplayList, DeletePendingRemovesTheOverrideAndTheRecordedEDID) {
+    Machine machine;
+    Bytes dell = CorpusEDID(Dell);
+    machine.AddDisplay("DEL408E", "1", "x;Dell", dell, true);
+    machine.AddOverride("DEL408E", "1", {dell});
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    list.Get(0)->MarkDelete();
+    EXPECT_TRUE(list.Save());
+    std::string parameters = machine.Instance("DEL408E", "1") + "\\Device Parameters";
+    EXPECT_FALSE(machine.Registry.HasKey(parameters + "\\EDID_OVERRIDE"));
+    EXPECT_FALSE(machine.Registry.HasValue(parameters, "EDID"));
+}
+
+// Every registry call of a save fails in turn: the save reports the failure, every record is
+// still attempted and no block with a wrong checksum is ever written.
+TEST(DisplayList, SaveFaultSweep) {
+    for (int ordinal = 1;; ordinal++) {
+        Machine machine;
+        machine.AddDisplay("ACR00A0", "1", "x;Acer", CorpusEDID(Acer), true);
+        machine.AddDisplay("DEL408E", "1", "x;Dell", CorpusEDID(Dell), true);
+        machine.AddDisplay("DEL408E", "2", "x;Dell two", CorpusEDID(Dell));
+        machine.AddOverride("DEL408E", "2", {CorpusEDID(Dell)});
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        ASSERT_TRUE(list.Load());
+        for (int i = 0; i < list.GetCount(); i++) {
+            DisplayClass *display = list.Get(i);
+            EstablishedResolutionListClass &established = display->GetEstablishedResolutions();
+            if (display->HasOverride())
+                display->MarkDelete();
+            else if (established.CanSelectAll())
+                established.SelectAll();
+            else
+                established.SelectNone();
+        }
+        machine.Registry.ResetCalls();
+        machine.Registry.FailCall(MemoryRegistryClass::OpAny, ordinal, 1117);
+        bool saved = list.Save();
+        int calls = machine.Registry.GetCallCount();
+        if (ordinal > calls) {
+            EXPECT_TRUE(saved);
+            break;
+        }
+        const std::string failed = machine.Registry.GetCallLog()[ordinal - 1];
+        // Closing, and the program's own values, do not decide a save's result.
+        std::string name = failed.substr(failed.find(' ') + 1);
+        bool decides = failed.find("CloseKey") != 0 && name.find("ZTL_") != 0 &&
+                       !(failed.find("Value ") != std::string::npos && name.find("-> ") == 0);
+        if (decides) EXPECT_FALSE(saved) << "call " << ordinal << ": " << failed;
+        // Every record was attempted: each of the three touched its own keys.
+        for (const char *instance : {"ACR00A0\\1", "DEL408E\\1", "DEL408E\\2"}) {
+            bool touched = false;
+            for (const std::string &call : machine.Registry.GetCallLog())
+                touched |= call.find(instance) != std::string::npos;
+            EXPECT_TRUE(touched) << instance << " after failing call " << ordinal;
+        }
+        for (const char *instance : {"ACR00A0\\1", "DEL408E\\1"}) {
+            std::string key = Branch + "\\" + instance + "\\Device Parameters\\EDID_OVERRIDE";
+            for (int i = 0; i <= 3; i++) {
+                Bytes block = machine.Value(key, std::to_string(i));
+                if (!block.empty()) EXPECT_TRUE(ChecksumsValid(block)) << key << " " << i;
+            }
+        }
+        EXPECT_EQ(machine.Registry.GetOpenKeyCount(), 0);
+    }
+}
+
+// Every registry call of a load fails in turn: the load still ends (false only when the
+// enumeration branch cannot be opened), never leaves a key open, and keeps the records whose
+// reads all worked.
+TEST(DisplayList, LoadFaultSweep) {
+    for (int ordinal = 1;; ordinal++) {
+        Machine machine;
+        machine.AddDisplay("ACR00A0", "1", "x;Acer", CorpusEDID(Acer), true);
+        machine.AddDisplay("DEL408E", "1", "x;Dell", CorpusEDID(Dell));
+        machine.AddOverride("DEL408E", "1", {CorpusEDID(Dell)});
+        machine.Registry.FailCall(MemoryRegistryClass::OpAny, ordinal, 1117);
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        bool loaded = list.Load();
+        int calls = machine.Registry.GetCallCount();
+        EXPECT_EQ(machine.Registry.GetOpenKeyCount(), 0) << "failing call " << ordinal;
+        if (ordinal > calls) {
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(list.GetCount(), 2);
+            break;
+        }
+        EXPECT_EQ(loaded, ordinal != 1) << "failing call " << ordinal;
+        EXPECT_LE(list.GetCount(), 2);
+    }
+}
+
+// Every real EDID as a display's recorded EDID: an unchanged load writes nothing, and a forced
+// save writes blocks with valid checksums that decode to the same model.
+TEST(DisplayList, CorpusRoundTrip) {
+    for (const std::string &name : ListFixtures("corpus", ".bin")) {
+        Bytes edid = CorpusEDID(name);
+        if (edid.size() < 128 || !DisplayClass::HasHeader(edid.data())) continue;
+        Machine machine;
+        machine.AddDisplay("TEST0000", "1", "x;Corpus", edid, true);
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        ASSERT_TRUE(list.Load());
+        ASSERT_EQ(list.GetCount(), 1) << name;
+        machine.Registry.ResetCalls();
+        EXPECT_TRUE(list.Save());
+        EXPECT_EQ(machine.Registry.GetCallCount(), 0) << name;
+
+        DisplayClass *display = list.Get(0);
+        EstablishedResolutionListClass &established = display->GetEstablishedResolutions();
+        if (established.CanSelectAll())
+            established.SelectAll();
+        else
+            established.SelectNone();
+        EXPECT_TRUE(list.Save()) << name;
+        std::string key = machine.Instance("TEST0000", "1") + "\\Device Parameters\\EDID_OVERRIDE";
+        std::vector<Bytes> blocks;
+        for (int i = 0; i <= 3; i++) {
+            Bytes block = machine.Value(key, std::to_string(i));
+            if (block.empty()) continue;
+            EXPECT_TRUE(ChecksumsValid(block)) << name << " block " << i;
+            blocks.push_back(block);
+        }
+        ASSERT_FALSE(blocks.empty()) << name;
+
+        // Loading the override back gives the same working image.
+        Machine again;
+        again.AddDisplay("TEST0000", "1", "x;Corpus", edid, true);
+        again.AddOverride("TEST0000", "1", blocks);
+        DisplayListClass reloaded(again.Registry, again.Monitors, again.Libraries,
+                                  again.Log.c_str());
+        ASSERT_TRUE(reloaded.Load());
+        Bytes saved(display->GetEDID(), display->GetEDID() + 512);
+        Bytes loaded(reloaded.Get(0)->GetEDID(), reloaded.Get(0)->GetEDID() + 512);
+        DisplayClass::ClearChecksums(saved.data());
+        DisplayClass::ClearChecksums(loaded.data());
+        // An EDID that announced extensions which the model dropped is saved with an empty
+        // CEA-861 block as block 1; loading the override counts that placeholder as no block.
+        Bytes placeholder(128, 0);
+        placeholder[0] = 0x02, placeholder[1] = 0x03;
+        if (saved[126] == 1 && Bytes(saved.begin() + 128, saved.begin() + 256) == placeholder) {
+            saved[126] = 0;
+            std::fill(saved.begin() + 128, saved.begin() + 256, 0);
+            EXPECT_EQ(blocks.size(), 2u) << name;
+        }
+        EXPECT_EQ(loaded, saved) << name;
+    }
+}
+
+} // namespace
