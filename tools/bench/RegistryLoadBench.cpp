@@ -1,0 +1,177 @@
+// Benchmark of the start-up load under Wine: a registry with 1,000 display instances (each with
+// a 256-byte "EDID", half with an override) loaded by the display list, against just reading
+// the same registry values with the Win32 API in the same process. Prints figures; asserts
+// nothing. Seeds its own device keys and removes them afterwards.
+#include "platform/win32/SystemMonitorInterfaceClass.h"
+#include "platform/win32/Win32RegistryClass.h"
+#include "store/DisplayListClass.h"
+#include "store/LibraryLoaderClass.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const char Branch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const int Devices = 100, InstancesPerDevice = 10;
+
+// Attributes the cost: the same load with no device presence queries.
+struct NoMonitors : MonitorInterfaceClass {
+    bool IsPresent(const char *) override { return false; }
+};
+
+struct NoLibraries : LibraryLoaderClass {
+    void *Load(const char *) override { return nullptr; }
+    void *GetFunction(void *, const char *) override { return nullptr; }
+    void Release(void *) override {}
+};
+
+std::vector<unsigned char> TestEDID(int seed) {
+    std::vector<unsigned char> edid(256, 0);
+    const unsigned char header[8] = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0};
+    for (int i = 0; i < 8; i++)
+        edid[i] = header[i];
+    edid[8] = 0x41, edid[9] = 0xD0, edid[10] = seed & 0xFF, edid[11] = (seed >> 8) & 0xFF;
+    edid[18] = 1, edid[19] = 3, edid[126] = 1;
+    edid[128] = 0x02, edid[129] = 0x03, edid[130] = 0x04;
+    for (int block = 0; block < 2; block++) {
+        unsigned sum = 0;
+        for (int i = 0; i < 127; i++)
+            sum += edid[block * 128 + i];
+        edid[block * 128 + 127] = static_cast<unsigned char>(-sum);
+    }
+    return edid;
+}
+
+std::string DeviceName(int d) {
+    return "ZTLBENCH" + std::to_string(d);
+}
+
+void SetValue(const std::string &key, const char *name, DWORD type, const void *data, DWORD size) {
+    HKEY handle;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &handle, nullptr) == 0) {
+        RegSetValueExA(handle, name, 0, type, static_cast<const BYTE *>(data), size);
+        RegCloseKey(handle);
+    }
+}
+
+void Seed() {
+    const char description[] = "%monitor%;Benchmark Monitor";
+    for (int d = 0; d < Devices; d++)
+        for (int i = 0; i < InstancesPerDevice; i++) {
+            std::string key = std::string(Branch) + "\\" + DeviceName(d) + "\\" + std::to_string(i);
+            std::vector<unsigned char> edid = TestEDID(d * InstancesPerDevice + i);
+            SetValue(key, "DeviceDesc", REG_SZ, description, sizeof description);
+            SetValue(key + "\\Device Parameters", "EDID", REG_BINARY, edid.data(), 256);
+            if (i % 2 == 0) {
+                std::string override = key + "\\Device Parameters\\EDID_OVERRIDE";
+                SetValue(override, "0", REG_BINARY, edid.data(), 128);
+                SetValue(override, "1", REG_BINARY, edid.data() + 128, 128);
+            }
+        }
+}
+
+void Unseed() {
+    for (int d = 0; d < Devices; d++)
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, (std::string(Branch) + "\\" + DeviceName(d)).c_str());
+}
+
+// What loading must read at the least: every instance's description, EDID and override values.
+int ReadRaw() {
+    int values = 0;
+    HKEY branch;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Branch, 0, KEY_ENUMERATE_SUB_KEYS, &branch) != 0)
+        return 0;
+    char device[256], instance[256];
+    for (DWORD d = 0;; d++) {
+        DWORD length = sizeof device;
+        if (RegEnumKeyExA(branch, d, device, &length, nullptr, nullptr, nullptr, nullptr) != 0)
+            break;
+        std::string devicePath = std::string(Branch) + "\\" + device;
+        HKEY deviceKey;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, devicePath.c_str(), 0, KEY_ENUMERATE_SUB_KEYS,
+                          &deviceKey) != 0)
+            continue;
+        for (DWORD i = 0;; i++) {
+            length = sizeof instance;
+            if (RegEnumKeyExA(deviceKey, i, instance, &length, nullptr, nullptr, nullptr,
+                              nullptr) != 0)
+                break;
+            std::string path = devicePath + "\\" + instance;
+            struct Read {
+                std::string key;
+                std::vector<const char *> names;
+            } reads[] = {{path, {"DeviceDesc"}},
+                         {path + "\\Device Parameters", {"EDID"}},
+                         {path + "\\Device Parameters\\EDID_OVERRIDE", {"0", "1", "2", "3"}}};
+            for (const Read &read : reads) {
+                HKEY key;
+                if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, read.key.c_str(), 0, KEY_QUERY_VALUE, &key) !=
+                    0)
+                    continue;
+                for (const char *name : read.names) {
+                    BYTE buffer[512];
+                    DWORD size = sizeof buffer;
+                    if (RegQueryValueExA(key, name, nullptr, nullptr, buffer, &size) == 0) values++;
+                }
+                RegCloseKey(key);
+            }
+        }
+        RegCloseKey(deviceKey);
+    }
+    RegCloseKey(branch);
+    return values;
+}
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+int main() {
+    Seed();
+    char log[MAX_PATH];
+    GetTempPathA(sizeof log, log);
+    std::string logPath = std::string(log) + "zentrel-bench.log";
+    double best = 1e30, bestRaw = 1e30, bestWithoutPresence = 1e30;
+    int records = 0, values = 0;
+    for (int run = 0; run < 3; run++) {
+        auto start = Clock::now();
+        values = ReadRaw();
+        double raw = Seconds(start);
+        if (raw < bestRaw) bestRaw = raw;
+
+        Win32RegistryClass registry;
+        SystemMonitorInterfaceClass monitors;
+        NoLibraries libraries;
+        DisplayListClass list(registry, monitors, libraries, logPath.c_str());
+        start = Clock::now();
+        list.Load();
+        double load = Seconds(start);
+        if (load < best) best = load;
+        records = list.GetCount();
+        DeleteFileA(logPath.c_str());
+
+        NoMonitors none;
+        DisplayListClass quiet(registry, none, libraries, logPath.c_str());
+        start = Clock::now();
+        quiet.Load();
+        double withoutPresence = Seconds(start);
+        if (withoutPresence < bestWithoutPresence) bestWithoutPresence = withoutPresence;
+        DeleteFileA(logPath.c_str());
+    }
+    Unseed();
+    std::printf("registry load under Wine: %d records in %.1f ms (best of 3)\n", records,
+                best * 1e3);
+    std::printf("the same load without the device presence queries: %.1f ms\n",
+                bestWithoutPresence * 1e3);
+    std::printf("reading the same %d values with the Win32 API: %.1f ms; load costs %.2fx\n",
+                values, bestRaw * 1e3, best / bestRaw);
+    return 0;
+}
