@@ -254,7 +254,9 @@ bool PropertiesClass::Read(const unsigned char *block, bool fromOverride) {
 
 void PropertiesClass::ReadRangeLimits(const unsigned char *block, bool fromOverride) {
     RangeLimits remembered = GetRangeLimits();
-    RateOffset = block[18] == 1 && block[19] >= 4 ? 255 : 0;
+    // Only version 1.4 widens the rates: every other version is written back as 1.3, whose
+    // range limits descriptor has no offset flags.
+    RateOffset = block[18] == 1 && block[19] == 4 ? 255 : 0;
     if (const unsigned char *slot = FindDescriptor(block, RangeLimitsTag)) {
         MinVRate = slot[5] + (slot[4] & 0x01 ? 255 : 0);
         MaxVRate = slot[6] + (slot[4] & 0x02 ? 255 : 0);

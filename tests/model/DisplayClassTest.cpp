@@ -1,4 +1,5 @@
 #include "model/DisplayClass.h"
+#include "model/StandardResolutionClass.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -86,12 +87,36 @@ TEST(DisplayClass, NormalizeDropsPlaceholderExtension) {
     }
 }
 
+// Standard timings beyond the eighth take descriptor slots six at a time, so each list's room
+// follows the other's count.
 TEST(DisplayClass, DescriptorSlotsAreShared) {
-    TestDisplay display;
-    display.SetImage(BaseBlock());
-    display.ReadLists();
-    EXPECT_EQ(display.GetDetailedResolutions().GetCapacity(), 4);
-    EXPECT_EQ(display.GetStandardResolutions().GetCapacity(), 32);
+    const unsigned char code[2] = {0x81, 0x80};
+    // An 18-byte detailed timing: 1920x1080 at 148.5 MHz.
+    const unsigned char timing[18] = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58,
+                                      0x2C, 0x45, 0x00, 0x56, 0x50, 0x21, 0x00, 0x00, 0x1E};
+    struct Case {
+        int standard, detailed, detailedCapacity, standardCapacity;
+    } cases[] = {{0, 0, 4, 32},  {8, 0, 4, 32}, {9, 0, 3, 32}, {15, 0, 2, 32},
+                 {27, 0, 0, 32}, {0, 3, 4, 14}, {2, 1, 4, 26}};
+    for (const Case &c : cases) {
+        TestDisplay display;
+        display.SetImage(BaseBlock());
+        display.ReadLists();
+        for (int i = 0; i < c.detailed; i++) {
+            DetailedResolutionClass detailed(0);
+            ASSERT_TRUE(detailed.Read(timing, sizeof timing));
+            ASSERT_TRUE(display.GetDetailedResolutions().Add(detailed));
+        }
+        for (int i = 0; i < c.standard; i++) {
+            StandardResolutionClass standard;
+            ASSERT_TRUE(standard.Read(code, 2));
+            ASSERT_TRUE(display.GetStandardResolutions().Add(standard));
+        }
+        EXPECT_EQ(display.GetDetailedResolutions().GetCapacity(), c.detailedCapacity)
+            << c.standard << " standard";
+        EXPECT_EQ(display.GetStandardResolutions().GetCapacity(), c.standardCapacity)
+            << c.detailed << " detailed";
+    }
 }
 
 TEST(DisplayClass, Caption) {
@@ -140,6 +165,31 @@ TEST(DisplayClass, ClipboardCarriesResolutionsButNotIdentification) {
     EXPECT_EQ(target.GetEDID()[35], source.GetEDID()[35]);
     EXPECT_EQ(target.GetEDID()[8], 0x10);
     EXPECT_EQ(target.GetEDID()[9], 0xAC);
+}
+
+// A base block of a version after 1.4 is written back as 1.3, so its range limits must be
+// written in the 1.3 form too, or the next load reads them differently.
+TEST(DisplayClass, LaterVersionsWriteRangeLimitsAsVersion13) {
+    Bytes image = BaseBlock();
+    image[19] = 5;
+    image[24] |= 0x01;
+    const unsigned char limits[18] = {0, 0, 0,    0xFD, 0,    50,   120,  30,   61,
+                                      8, 1, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20};
+    std::memcpy(&image[72], limits, sizeof limits);
+    TestDisplay display;
+    display.SetImage(image);
+    PropertiesClass &properties = display.GetProperties();
+    properties.Read(image.data(), true);
+    ASSERT_TRUE(DisplayClass::Normalize(image.data(), true));
+    for (int slot = 54; slot < 126; slot += 18) { // as encoding the lists leaves them
+        std::memset(&image[slot], 0, 18);
+        image[slot + 3] = 0x10;
+    }
+    ASSERT_TRUE(properties.Write(image.data()));
+    EXPECT_EQ(image[19], 3);
+    EXPECT_EQ(image[24] & 0x01, 0);
+    ASSERT_EQ(image[72 + 3], 0xFD);
+    EXPECT_EQ(image[72 + 10], 0);
 }
 
 TEST(DisplayClass, Checksums) {
