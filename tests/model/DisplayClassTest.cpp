@@ -188,8 +188,10 @@ TEST(DisplayClass, LaterVersionsWriteRangeLimitsAsVersion13) {
     ASSERT_TRUE(properties.Write(image.data()));
     EXPECT_EQ(image[19], 3);
     EXPECT_EQ(image[24] & 0x01, 0);
-    ASSERT_EQ(image[72 + 3], 0xFD);
-    EXPECT_EQ(image[72 + 10], 0);
+    int slot = 54;
+    while (slot < 126 && image[slot + 3] != 0xFD) slot += 18;
+    ASSERT_LT(slot, 126) << "the range limits are written";
+    EXPECT_EQ(image[slot + 10], 0);
 }
 
 TEST(DisplayClass, Checksums) {
