@@ -1,0 +1,114 @@
+#include "store/EDIDFileWriterClass.h"
+#include "support/Fixtures.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+const char AdapterClass[] =
+    "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e968-e325-11ce-bfc1-08002be10318}";
+
+std::string AdapterKey(int adapter) {
+    char name[16];
+    std::snprintf(name, sizeof name, "\\%04d", adapter);
+    return AdapterClass + std::string(name);
+}
+
+bool KeyExists(const std::string &path) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != 0)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+bool Query(const std::string &path, const char *name, Bytes *data, DWORD *type) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != 0)
+        return false;
+    BYTE buffer[256];
+    DWORD size = sizeof buffer;
+    LONG result = RegQueryValueExA(key, name, nullptr, type, buffer, &size);
+    RegCloseKey(key);
+    if (result != 0) return false;
+    data->assign(buffer, buffer + size);
+    return true;
+}
+
+// The exported Intel registry script is what Windows' own registry editor imports: run through
+// Wine's regedit, it creates the FakeEDID values of every adapter and port, and the switch.
+TEST(RegistryScript, RegeditImportsTheExport) {
+    Bytes edid = ReadFixture("corpus/ACR02FF_731407815439.bin");
+    ASSERT_EQ(edid.size(), 256u);
+    edid.resize(512, 0);
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    std::string path =
+        std::string(folder) + "zentrel-" + std::to_string(GetCurrentProcessId()) + ".reg";
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    EDIDFileWriterClass writer(edid.data(), "ACR02FF", "Model", 0, nullptr);
+    ASSERT_TRUE(writer.Write(file, 5));
+    ASSERT_EQ(std::fclose(file), 0);
+
+    bool existed[10];
+    for (int adapter = 0; adapter < 10; adapter++)
+        existed[adapter] = KeyExists(AdapterKey(adapter));
+
+    std::string command = "regedit.exe /s \"" + path + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process));
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::remove(path.c_str());
+
+    char name[64];
+    for (int adapter = 0; adapter < 10; adapter++) {
+        std::string key = AdapterKey(adapter);
+        for (int port = 0; port < 10; port++)
+            for (int block = 0; block < 2; block++) {
+                std::snprintf(name, sizeof name, "FakeEDID_%d_%d_%x%02x_%x%02x", port, block,
+                              edid[9], edid[8], edid[11], edid[10]);
+                Bytes value;
+                DWORD type = 0;
+                EXPECT_TRUE(Query(key, name, &value, &type)) << key << " " << name;
+                EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+                EXPECT_EQ(value,
+                          Bytes(edid.begin() + block * 128, edid.begin() + block * 128 + 128))
+                    << name;
+            }
+        Bytes flag;
+        DWORD type = 0;
+        ASSERT_TRUE(Query(key, "ReadEDIDFromRegistry", &flag, &type)) << key;
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+        EXPECT_EQ(flag, (Bytes{1, 0, 0, 0}));
+
+        // Leave the prefix as it was.
+        if (!existed[adapter]) {
+            RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+            continue;
+        }
+        HKEY handle;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &handle) == 0) {
+            for (int port = 0; port < 10; port++)
+                for (int block = 0; block < 2; block++) {
+                    std::snprintf(name, sizeof name, "FakeEDID_%d_%d_%x%02x_%x%02x", port, block,
+                                  edid[9], edid[8], edid[11], edid[10]);
+                    RegDeleteValueA(handle, name);
+                }
+            RegDeleteValueA(handle, "ReadEDIDFromRegistry");
+            RegCloseKey(handle);
+        }
+    }
+}
+
+} // namespace
