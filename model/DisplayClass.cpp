@@ -186,6 +186,21 @@ bool DisplayClass::HasHeader(const unsigned char *block) {
     return std::memcmp(block, Header, sizeof Header) == 0;
 }
 
+int DisplayClass::GetBlockCount(const unsigned char *image) {
+    for (int block = 3; block >= 1; block--)
+        if (image[block * 128] != 0) return block + 1;
+    return 1;
+}
+
+// A driver that sees no extension block keeps using the display's own ones; the empty block
+// stops that. The checksum byte follows the count byte, so block 0 still sums to zero.
+void DisplayClass::AddEmptyExtensionBlock(unsigned char *image) {
+    if (image[126] != 0 || Properties.GetExtensions() == 0) return;
+    image[126] = 1;
+    image[127]--;
+    ExtensionBlocks.WriteEmptyCEABlock(image + 128, 128);
+}
+
 bool DisplayClass::Normalize(unsigned char *image, bool fromOverride) {
     if (!HasHeader(image)) return false;
     std::memset(image + 12, 0, 4);

@@ -75,6 +75,8 @@ class DisplayClass {
     bool SortsBefore(DisplayClass &other);
 
     static bool HasHeader(const unsigned char *block);
+    // 1 + the highest extension block present (first byte non-zero), or 1.
+    static int GetBlockCount(const unsigned char *image);
     // Brings a base block to the form the program writes; `image` is a whole 512-byte image
     // because an empty extension block 1 may be dropped from the count.
     static bool Normalize(unsigned char *image, bool fromOverride);
@@ -89,6 +91,9 @@ class DisplayClass {
     bool ReadEDID();
     bool ReadDefaultEDID();
     int WriteOverride();
+    // An image whose extension blocks were all removed from a display that had some gets an
+    // empty CEA-861 block, as overrides and driver information files are written.
+    void AddEmptyExtensionBlock(unsigned char *image);
     int DeleteOverride();
 
     RegistryClass *Registry = nullptr;

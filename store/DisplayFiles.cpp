@@ -4,6 +4,7 @@
 #include "store/EDIDFileWriterClass.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -53,9 +54,12 @@ bool DisplayClass::Export(const char *path, int format, const char *model) {
     UpdateChecksums(EDID);
     char productID[8];
     Properties.GetProductID(productID, sizeof productID);
-    unsigned char emptyCEABlock[128];
-    ExtensionBlocks.WriteEmptyCEABlock(emptyCEABlock, sizeof emptyCEABlock);
-    EDIDFileWriterClass writer(EDID, productID, model, Properties.GetExtensions(), emptyCEABlock);
+    // The driver information file installs an override, so it carries the empty extension block
+    // a saved override would; the record's own image stays as it is.
+    unsigned char image[ImageSize];
+    std::memcpy(image, EDID, ImageSize);
+    if (format == 3) AddEmptyExtensionBlock(image);
+    EDIDFileWriterClass writer(image, productID, model);
     bool written = writer.Write(file, format);
     return std::fclose(file) == 0 && written;
 }

@@ -217,13 +217,7 @@ int DisplayClass::WriteOverride() {
         OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
                       RegistryClass::AccessSetValue, true, &key) != 0)
         return -2;
-    // A driver that sees no extension block keeps using the display's own ones, so an EDID
-    // that had extensions gets an empty CEA-861 block (the checksum byte follows the count).
-    if (EDID[126] == 0 && Properties.GetExtensions() != 0) {
-        EDID[126] = 1;
-        EDID[127]--;
-        ExtensionBlocks.WriteEmptyCEABlock(EDID + 128, 128);
-    }
+    AddEmptyExtensionBlock(EDID);
     if (Registry->SetValue(key, "0", RegistryClass::TypeBinary, EDID, 128) != 0) {
         Registry->CloseKey(key);
         return -2;
@@ -265,14 +259,8 @@ int DisplayClass::WriteEDID() {
     if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
                                    RegistryClass::AccessSetValue, false, &key) != 0)
         return -2;
-    int blocks = 1;
-    for (int block = 3; block >= 1; block--)
-        if (RegistryEDID[block * 128] != 0) {
-            blocks = block + 1;
-            break;
-        }
-    int result =
-        Registry->SetValue(key, "EDID", RegistryClass::TypeBinary, RegistryEDID, blocks * 128);
+    int result = Registry->SetValue(key, "EDID", RegistryClass::TypeBinary, RegistryEDID,
+                                    GetBlockCount(RegistryEDID) * 128);
     Registry->CloseKey(key);
     return result == 0 ? 1 : -2;
 }

@@ -1,20 +1,14 @@
 #include "store/EDIDFileWriterClass.h"
+#include "model/DisplayClass.h"
 
 #include <cstdarg>
 #include <cstring>
 
 EDIDFileWriterClass::EDIDFileWriterClass(const unsigned char *image, const char *productID,
-                                         const char *model, int extensions,
-                                         const unsigned char *emptyCEABlock)
-    : ProductID(productID), Model(model), Extensions(extensions), EmptyCEABlock(emptyCEABlock) {
+                                         const char *model)
+    : ProductID(productID), Model(model) {
     std::memcpy(Image, image, sizeof Image);
-    Blocks = GetBlockCount(Image);
-}
-
-int EDIDFileWriterClass::GetBlockCount(const unsigned char *image) {
-    for (int i = 3; i >= 1; i--)
-        if (image[i * 128] != 0) return i + 1;
-    return 1;
+    Blocks = DisplayClass::GetBlockCount(Image);
 }
 
 bool EDIDFileWriterClass::Print(const char *format, ...) {
@@ -58,14 +52,6 @@ bool EDIDFileWriterClass::WriteTableDump() {
 }
 
 bool EDIDFileWriterClass::WriteDriverInformation() {
-    // A driver that sees no extension block keeps using the display's own ones, so an EDID that
-    // had extensions gets an empty CEA-861 block (the checksum byte follows the count byte).
-    if (Image[126] == 0 && Extensions != 0 && EmptyCEABlock != nullptr) {
-        Blocks++;
-        Image[126] = 1;
-        Image[127]--;
-        std::memcpy(Image + 128, EmptyCEABlock, 128);
-    }
     if (!Print("[Version]\r\nSignature=\"$Windows NT$\"\r\nClass=Monitor\r\nClassGUID={4d36e96e-"
                "e325-11ce-bfc1-08002be10318}\r\nProvider=%%MFR%%\r\n\r\n[Manufacturer]\r\n%%MFR%%="
                "Monitor,NTx86,NTamd64\r\n") ||

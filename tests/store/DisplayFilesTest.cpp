@@ -136,6 +136,34 @@ TEST(DisplayFiles, FailedImportLeavesTheModelAlone) {
     EXPECT_EQ(target.Encoded(), before);
 }
 
+// A display whose extension blocks were all removed exports its driver information file with an
+// empty CEA-861 block as block 1, as a saved override carries it; other formats and the record's
+// own image do not get it.
+TEST(DisplayFiles, DriverInformationFileAnnouncesRemovedExtensions) {
+    FileDisplay display(Corpus("ACR02FF_731407815439.bin"));
+    ASSERT_GT(display.GetExtensionBlocks().GetCount(), 0);
+    display.GetExtensionBlocks().DeleteAll();
+    TempPath inf, binary;
+    ASSERT_TRUE(display.Export(inf.Path.c_str(), 3, "Model"));
+    ASSERT_TRUE(display.Export(binary.Path.c_str(), 1, "Model"));
+    EXPECT_EQ(display.GetEDID()[126], 0);
+
+    std::FILE *file = std::fopen(inf.Path.c_str(), "rb");
+    std::string text;
+    for (int c; (c = std::getc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    EXPECT_NE(text.find("HKR,EDID_OVERRIDE,\"1\",0x01,0x02,0x03,0x00,0x00"), std::string::npos);
+    FileDisplay imported(Corpus("DEL408E_B23CB4E2ADAC.bin"));
+    ASSERT_TRUE(imported.Import(inf.Path.c_str(), true));
+    EXPECT_EQ(imported.GetExtensionBlocks().GetCount(), 0) << "the placeholder is no block";
+
+    file = std::fopen(binary.Path.c_str(), "rb");
+    std::fseek(file, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(file), 128);
+    std::fclose(file);
+}
+
 TEST(DisplayFiles, ExportFailures) {
     FileDisplay display(Corpus("DEL408E_B23CB4E2ADAC.bin"));
     EXPECT_FALSE(display.Export("/nonexistent/folder/file.bin", 1, "x"));

@@ -1,3 +1,4 @@
+#include "model/DisplayClass.h"
 #include "store/EDIDFileReaderClass.h"
 #include "store/EDIDFileWriterClass.h"
 #include "support/Fixtures.h"
@@ -80,12 +81,9 @@ Bytes Image(std::initializer_list<Bytes> blocks) {
     return image;
 }
 
-std::string Export(const Bytes &image, int format, int extensions = 0,
-                   const char *model = "Monitor") {
+std::string Export(const Bytes &image, int format, const char *model = "Monitor") {
     TempFile file;
-    Bytes empty = Block(0x02, 0);
-    empty[1] = 0x03;
-    EDIDFileWriterClass writer(image.data(), "PNP09FF", model, extensions, empty.data());
+    EDIDFileWriterClass writer(image.data(), "PNP09FF", model);
     EXPECT_TRUE(writer.Write(file.File, format));
     return file.Contents();
 }
@@ -141,26 +139,9 @@ TEST(EDIDFileWriter, DriverInformationFile) {
     EXPECT_EQ(line.size(), std::strlen("HKR,EDID_OVERRIDE,\"1\",0x01") + 128 * 5);
 }
 
-TEST(EDIDFileWriter, DriverInformationAddsEmptyCEABlockWhenExtensionsWereRemoved) {
-    Bytes image = Image({BaseBlock(0)});
-    std::string without = Export(image, 3, 0);
-    std::string with = Export(image, 3, 1);
-    EXPECT_EQ(without.find("EDID_OVERRIDE,\"1\""), std::string::npos);
-    size_t at = with.find("HKR,EDID_OVERRIDE,\"1\",0x01,0x02,0x03,0x00,0x00");
-    EXPECT_NE(at, std::string::npos);
-    // Byte 126 becomes 1 and the checksum byte follows, so the base block still sums to zero.
-    Target target;
-    ASSERT_TRUE(Import(with, target));
-    int sum = 0;
-    for (int i = 0; i < 128; i++)
-        sum += target.Image[i];
-    EXPECT_EQ(target.Image[126], 1);
-    EXPECT_EQ(sum % 256, 0);
-}
-
 TEST(EDIDFileWriter, MissingMiddleBlock) {
     Bytes image = Image({BaseBlock(3), Block(2, 1), Block(0, 0), Block(0x70, 3)});
-    EXPECT_EQ(EDIDFileWriterClass::GetBlockCount(image.data()), 4);
+    EXPECT_EQ(DisplayClass::GetBlockCount(image.data()), 4);
     EXPECT_EQ(Export(image, 1).size(), 512u);
     std::string plain = Export(image, 4);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 32);
@@ -195,7 +176,7 @@ TEST(EDIDFileWriter, IntelRegistryScript) {
 TEST(EDIDFileWriter, RefusesUnknownFormats) {
     TempFile file;
     Bytes image = Image({BaseBlock()});
-    EDIDFileWriterClass writer(image.data(), "PNP09FF", "M", 0, nullptr);
+    EDIDFileWriterClass writer(image.data(), "PNP09FF", "M");
     EXPECT_FALSE(writer.Write(file.File, 0));
     EXPECT_FALSE(writer.Write(file.File, 6));
     EXPECT_EQ(file.Contents(), "");
@@ -210,7 +191,7 @@ TEST(EDIDFileRoundTrip, CorpusThroughEveryTextFormat) {
         image.resize(512, 0);
         if (std::memcmp(image.data(), Header, 8) != 0) continue;
         Bytes expected = image;
-        int blocks = EDIDFileWriterClass::GetBlockCount(image.data());
+        int blocks = DisplayClass::GetBlockCount(image.data());
         for (int b = blocks; b < 4; b++)
             std::memset(&expected[b * 128], 0, 128);
         for (int format = 1; format <= 4; format++) {

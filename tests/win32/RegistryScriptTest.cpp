@@ -52,7 +52,7 @@ TEST(RegistryScript, RegeditImportsTheExport) {
         std::string(folder) + "zentrel-" + std::to_string(GetCurrentProcessId()) + ".reg";
     std::FILE *file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    EDIDFileWriterClass writer(edid.data(), "ACR02FF", "Model", 0, nullptr);
+    EDIDFileWriterClass writer(edid.data(), "ACR02FF", "Model");
     ASSERT_TRUE(writer.Write(file, 5));
     ASSERT_EQ(std::fclose(file), 0);
 
