@@ -1,0 +1,77 @@
+#include "FuzzCheck.h"
+#include "model/DIDDataListClass.h"
+#include "model/DIDDetailedResolutionListClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+
+#include <algorithm>
+
+namespace {
+
+const int SectionPayload = 121;
+
+// The input with its first byte made into the given tag, so that the payload is explored
+// rather than the tag.
+std::vector<unsigned char> WithTag(const unsigned char *data, size_t size, int tag) {
+    std::vector<unsigned char> block(data, data + std::min<size_t>(size, 4096));
+    if (!block.empty()) block[0] = static_cast<unsigned char>(tag);
+    return block;
+}
+
+// A block fetched from its collection slot is stored back at once: it never outgrows the space
+// it was read from, and a second round leaves the collection as the first did.
+template <class Item, class... Arguments>
+void GetAndSet(DIDDataListClass &list, int index, Arguments... arguments) {
+    Item item(arguments...);
+    if (!list.Get(index, item)) return;
+    FUZZ_CHECK(list.Set(index, item));
+    CheckList(list);
+    std::vector<unsigned char> first(list.GetSize());
+    FUZZ_CHECK(list.Write(first.data(), list.GetSize()));
+    Item again(arguments...);
+    FUZZ_CHECK(list.Get(index, again));
+    FUZZ_CHECK(list.Set(index, again));
+    std::vector<unsigned char> second(list.GetSize());
+    FUZZ_CHECK(list.Write(second.data(), list.GetSize()));
+    FUZZ_CHECK(first == second);
+}
+
+} // namespace
+
+// The DisplayID section's data block collection, its type I timing blocks and its tiled display
+// topology blocks.
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
+    std::vector<unsigned char> tiled = WithTag(data, size, 0x12);
+    FuzzItem<TiledDisplayTopologyClass>(tiled.data(), tiled.size());
+    std::vector<unsigned char> timings = WithTag(data, size, 0x03);
+    FuzzItem<DIDDetailedResolutionListClass>(timings.data(), timings.size(), 5);
+    DIDDetailedResolutionListClass timingList(5);
+    if (timingList.Read(timings.data(), static_cast<int>(timings.size()))) CheckList(timingList);
+
+    DIDDataListClass list;
+    FUZZ_CHECK(list.Read(data, static_cast<int>(std::min<size_t>(size, SectionPayload))));
+    CheckList(list);
+    // The collection keeps whole blocks: writing it and reading that back gives the same bytes.
+    std::vector<unsigned char> buffer(list.GetSize() + 64, 0xA5);
+    FUZZ_CHECK(list.Write(buffer.data(), list.GetSize()));
+    for (size_t i = list.GetSize(); i < buffer.size(); i++)
+        FUZZ_CHECK(buffer[i] == 0xA5);
+    std::vector<unsigned char> first(buffer.begin(), buffer.begin() + list.GetSize());
+    // An empty collection's encoding is empty; a byte past it keeps the pointer valid.
+    first.reserve(1);
+    DIDDataListClass again;
+    FUZZ_CHECK(again.Read(first.data(), static_cast<int>(first.size())));
+    FUZZ_CHECK(again.GetCount() == list.GetCount());
+    std::vector<unsigned char> second(first.size());
+    second.reserve(1);
+    FUZZ_CHECK(again.Write(second.data(), static_cast<int>(second.size())));
+    FUZZ_CHECK(first == second);
+
+    for (int i = 0; i < list.GetCount(); i++) {
+        char text[128];
+        FUZZ_CHECK(list.GetKindText(i, text, sizeof text));
+        list.GetSummaryText(i, text, sizeof text);
+        if (list.GetKind(i) == 4) GetAndSet<DIDDetailedResolutionListClass>(list, i, 5);
+        if (list.GetKind(i) == 19) GetAndSet<TiledDisplayTopologyClass>(list, i);
+    }
+    return 0;
+}
