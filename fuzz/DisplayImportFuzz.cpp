@@ -2,13 +2,22 @@
 #include "model/DisplayClass.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 // Arbitrary file contents imported into a display record, completely and partially: the
 // import never reads or writes out of bounds, and a failed import leaves the model as it was.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
-    static char path[] = "/tmp/zentrel-import-fuzz-XXXXXX";
-    static int descriptor = mkstemp(path);
+    // The import takes a path: the contents go through a file, in memory where the system has
+    // a memory file system.
+    static char path[64];
+    static int descriptor = [] {
+        const char *folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::snprintf(path, sizeof path, "%s/zentrel-import-fuzz-XXXXXX", folder);
+        int made = mkstemp(path);
+        if (made >= 0) std::atexit([] { unlink(path); });
+        return made;
+    }();
     if (descriptor < 0) return 0;
     std::FILE *file = std::fopen(path, "wb");
     if (!file) return 0;
