@@ -19,11 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         return made;
     }();
     if (descriptor < 0) return 0;
+    // One import per run: an input of odd length asks for a complete import and its last byte
+    // is not part of the file, so any contents reach both kinds.
+    bool complete = size % 2 != 0;
     std::FILE *file = std::fopen(path, "wb");
     if (!file) return 0;
-    std::fwrite(data, 1, size, file);
+    std::fwrite(data, 1, size - (complete ? 1 : 0), file);
     std::fclose(file);
-    for (bool complete : {false, true}) {
+    {
         DisplayClass display;
         display.ReadLists();
         int blocks = display.GetExtensionBlocks().GetCount();

@@ -7,6 +7,7 @@
 #include "model/PropertiesClass.h"
 #include "model/StandardResolutionListClass.h"
 
+class DiagnosticLogClass;
 class EDIDListClass;
 class MonitorInterfaceClass;
 class RegistryClass;
@@ -58,7 +59,9 @@ class DisplayClass {
     bool MatchExtensions(EDIDListClass &reported);
     bool MatchSomeExtensions(EDIDListClass &reported);
     bool MatchBaseBlock(EDIDListClass &reported);
-    bool FinishLoad();
+    // Writes the record's log entry to `log` when given (a list load opens the log once for
+    // all its records), else appends it to the log at the storage's path.
+    bool FinishLoad(DiagnosticLogClass *log = nullptr);
     // 0 nothing to do, 1 written or deleted, -2 failure.
     int Save();
     int WriteEDID();

@@ -22,10 +22,19 @@ void DiagnosticLogClass::WriteText(const char *text) {
 
 void DiagnosticLogClass::WriteBytes(const unsigned char *bytes, int count) {
     if (File == nullptr || bytes == nullptr) return;
+    static const char digits[] = "0123456789ABCDEF";
+    // A line at a time: a formatted write per byte is slow on the Windows runtime.
     for (int line = 0; line < count; line += 16) {
-        for (int i = line; i < line + 16 && i < count; i++)
-            std::fprintf(File, i == line ? "%02X" : " %02X", bytes[i]);
-        std::fputs("\r\n", File);
+        char text[16 * 3 + 2];
+        int length = 0;
+        for (int i = line; i < line + 16 && i < count; i++) {
+            if (i != line) text[length++] = ' ';
+            text[length++] = digits[bytes[i] >> 4];
+            text[length++] = digits[bytes[i] & 15];
+        }
+        text[length++] = '\r';
+        text[length++] = '\n';
+        std::fwrite(text, 1, length, File);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "store/DisplayListClass.h"
+#include "store/DiagnosticLogClass.h"
 #include "store/EDIDListClass.h"
+#include "store/MonitorInterfaceClass.h"
 #include "store/RegistryClass.h"
 
 #include <algorithm>
@@ -28,11 +30,13 @@ bool DisplayListClass::Load() {
     RegistryClass::Key branch;
     if (Registry.OpenKey(DisplayBranch, RegistryClass::AccessEnumerate, &branch) != 0) return false;
     char name[256];
+    Monitors.BeginQueries();
     for (int index = 0;; index++) {
         int length = sizeof name;
         if (Registry.EnumKey(branch, index, name, &length) != 0) break;
         LoadDevice(name);
     }
+    Monitors.EndQueries();
     Registry.CloseKey(branch);
     if (Displays.empty()) return true;
 
@@ -49,8 +53,12 @@ bool DisplayListClass::Load() {
         for (auto &display : Displays)
             display->MatchBaseBlock(reported);
     }
+    // One opening of the log for every record's entry: a start may write a thousand of them.
+    DiagnosticLogClass log(LogPath);
+    log.Open();
     for (auto &display : Displays)
-        display->FinishLoad();
+        display->FinishLoad(&log);
+    log.Close();
     // Equal captions keep the order the registry enumeration produced.
     std::stable_sort(Displays.begin(), Displays.end(),
                      [](const std::unique_ptr<DisplayClass> &a,

@@ -176,7 +176,7 @@ bool DisplayClass::MatchBaseBlock(EDIDListClass &reported) {
     return true;
 }
 
-bool DisplayClass::FinishLoad() {
+bool DisplayClass::FinishLoad(DiagnosticLogClass *log) {
     if (Override) {
         RestartRequired = std::memcmp(RegistryEDID, EDID, 128) != 0;
         for (int block = 1; block <= 3; block++) {
@@ -190,7 +190,10 @@ bool DisplayClass::FinishLoad() {
     }
     char caption[256];
     GetText(caption, sizeof caption, true);
-    DiagnosticLogClass::AppendRecord(LogPath, Matched, caption, RegistryEDID);
+    if (log)
+        log->WriteRecord(Matched, caption, RegistryEDID);
+    else
+        DiagnosticLogClass::AppendRecord(LogPath, Matched, caption, RegistryEDID);
     Normalize(EDID, Override);
     ReadLists();
     EncodeLists();

@@ -10,6 +10,11 @@ class MonitorInterfaceClass {
     // device enumerator text ("DISPLAY\<device>\<instance>").
     virtual bool IsPresent(const char *enumerator) = 0;
 
+    // A load asks about every display instance in turn. Between BeginQueries and EndQueries an
+    // implementation may answer from one look at all present monitors, taken at BeginQueries.
+    virtual void BeginQueries() {}
+    virtual void EndQueries() {}
+
     // The presence for a device key and instance key under the display enumeration branch;
     // false when the enumerator text would be 256 characters or longer.
     bool IsActive(const char *deviceID, const char *instanceID);

@@ -2,13 +2,24 @@
 
 #include <windows.h>
 
+#include <cfgmgr32.h>
 #include <setupapi.h>
+
+#include <algorithm>
 
 namespace {
 
 // The monitor device interface class {E6F07B5F-EE97-4A90-B076-33F57BF4EAA7}.
 const GUID MonitorInterface = {
     0xE6F07B5F, 0xEE97, 0x4A90, {0xB0, 0x76, 0x33, 0xF5, 0x7B, 0xF4, 0xEA, 0xA7}};
+
+// Device instance IDs compare without regard to case.
+std::string Upper(const char *text) {
+    std::string upper(text);
+    for (char &c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
 
 } // namespace
 
@@ -19,6 +30,23 @@ static_assert(sizeof(SP_DEVINFO_DATA) == 28, "unexpected enumeration record size
 
 bool SystemMonitorInterfaceClass::IsPresent(const char *enumerator) {
     if (enumerator == nullptr) return false;
+    if (!Listed) return QueryOne(enumerator);
+    return std::find(Present.begin(), Present.end(), Upper(enumerator)) != Present.end();
+}
+
+void SystemMonitorInterfaceClass::BeginQueries() {
+    Present.clear();
+    Listed = ListPresent();
+    if (!Listed) Present.clear(); // answer each query on its own instead
+}
+
+void SystemMonitorInterfaceClass::EndQueries() {
+    Listed = false;
+    Present.clear();
+}
+
+// With an instance ID as the enumerator, only that device is enumerated.
+bool SystemMonitorInterfaceClass::QueryOne(const char *enumerator) {
     HDEVINFO devices = SetupDiGetClassDevsA(&MonitorInterface, enumerator, nullptr,
                                             DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     if (devices == INVALID_HANDLE_VALUE) return false;
@@ -27,6 +55,28 @@ bool SystemMonitorInterfaceClass::IsPresent(const char *enumerator) {
     bool present = SetupDiEnumDeviceInfo(devices, 0, &device) != FALSE;
     SetupDiDestroyDeviceInfoList(devices);
     return present;
+}
+
+// Every present device with the monitor interface: false when the list could not be completed.
+bool SystemMonitorInterfaceClass::ListPresent() {
+    HDEVINFO devices = SetupDiGetClassDevsA(&MonitorInterface, nullptr, nullptr,
+                                            DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    if (devices == INVALID_HANDLE_VALUE) return false;
+    SP_DEVINFO_DATA device = {};
+    device.cbSize = sizeof device;
+    bool complete = true;
+    DWORD index = 0;
+    for (; SetupDiEnumDeviceInfo(devices, index, &device); index++) {
+        char id[MAX_DEVICE_ID_LEN];
+        if (!SetupDiGetDeviceInstanceIdA(devices, &device, id, sizeof id, nullptr)) {
+            complete = false;
+            break;
+        }
+        Present.push_back(Upper(id));
+    }
+    if (complete && GetLastError() != ERROR_NO_MORE_ITEMS) complete = false;
+    SetupDiDestroyDeviceInfoList(devices);
+    return complete;
 }
 
 MonitorInterfaceClass &MonitorInterfaceClass::GetSystem() {

@@ -214,8 +214,9 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
             auto expected = kRejected.find(label);
             if (!r.IsValid()) {
                 EXPECT_NE(expected, kRejected.end()) << label << " breaks " << BrokenRule(r);
-                if (expected != kRejected.end())
+                if (expected != kRejected.end()) {
                     EXPECT_EQ(BrokenRule(r), expected->second) << label;
+                }
                 rejected++;
                 continue;
             }

@@ -19,9 +19,17 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 
+// Counts queries asked outside a batch: a load asks all of them inside one.
 struct FakeMonitors : MonitorInterfaceClass {
     std::set<std::string> Present;
-    bool IsPresent(const char *enumerator) override { return Present.count(enumerator) != 0; }
+    bool InBatch = false;
+    int Batches = 0, QueriesOutsideBatch = 0;
+    bool IsPresent(const char *enumerator) override {
+        if (!InBatch) QueriesOutsideBatch++;
+        return Present.count(enumerator) != 0;
+    }
+    void BeginQueries() override { InBatch = true, Batches++; }
+    void EndQueries() override { InBatch = false; }
 };
 
 struct NoLibraries : LibraryLoaderClass {
@@ -123,6 +131,9 @@ TEST(DisplayList, LoadsEditableInstancesActiveFirst) {
     EXPECT_EQ(captions[2].find(" (active)"), std::string::npos);
     EXPECT_EQ(list.Get(3), nullptr);
     EXPECT_EQ(machine.Registry.GetOpenKeyCount(), 0);
+    EXPECT_EQ(machine.Monitors.Batches, 1);
+    EXPECT_FALSE(machine.Monitors.InBatch);
+    EXPECT_EQ(machine.Monitors.QueriesOutsideBatch, 0);
 }
 
 TEST(DisplayList, FailsOnlyWithoutTheEnumerationBranch) {
