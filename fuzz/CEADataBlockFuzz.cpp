@@ -27,24 +27,6 @@ void FuzzBlock(const std::vector<unsigned char> &block, Arguments... arguments) 
     FuzzItem<Item>(block.data(), block.size(), arguments...);
 }
 
-// A decoded block of the collection is stored back at once: its encoding never outgrows the
-// space it was read from, and a second round leaves the collection as the first did.
-template <class Item, class... Arguments>
-void GetAndSet(CEADataListClass &list, int index, Arguments... arguments) {
-    Item item(arguments...);
-    if (!list.Get(index, item)) return;
-    FUZZ_CHECK(list.Set(index, item));
-    CheckList(list);
-    std::vector<unsigned char> first(list.GetSize());
-    FUZZ_CHECK(list.Write(first.data(), list.GetSize()));
-    Item again(arguments...);
-    FUZZ_CHECK(list.Get(index, again));
-    FUZZ_CHECK(list.Set(index, again));
-    std::vector<unsigned char> second(list.GetSize());
-    FUZZ_CHECK(list.Write(second.data(), list.GetSize()));
-    FUZZ_CHECK(first == second);
-}
-
 } // namespace
 
 // Any bytes: the data block elements never read or write out of bounds, and decoding, encoding,

@@ -17,24 +17,6 @@ std::vector<unsigned char> WithTag(const unsigned char *data, size_t size, int t
     return block;
 }
 
-// A block fetched from its collection slot is stored back at once: it never outgrows the space
-// it was read from, and a second round leaves the collection as the first did.
-template <class Item, class... Arguments>
-void GetAndSet(DIDDataListClass &list, int index, Arguments... arguments) {
-    Item item(arguments...);
-    if (!list.Get(index, item)) return;
-    FUZZ_CHECK(list.Set(index, item));
-    CheckList(list);
-    std::vector<unsigned char> first(list.GetSize());
-    FUZZ_CHECK(list.Write(first.data(), list.GetSize()));
-    Item again(arguments...);
-    FUZZ_CHECK(list.Get(index, again));
-    FUZZ_CHECK(list.Set(index, again));
-    std::vector<unsigned char> second(list.GetSize());
-    FUZZ_CHECK(list.Write(second.data(), list.GetSize()));
-    FUZZ_CHECK(first == second);
-}
-
 } // namespace
 
 // The DisplayID section's data block collection, its type I timing blocks and its tiled display

@@ -53,3 +53,21 @@ inline void CheckList(ListClass &list) {
     for (int i = 0; i < list.GetCount(); i++)
         FUZZ_CHECK(list.GetItemSize(i) > 0);
 }
+
+// A block fetched from its collection slot is stored back at once: its encoding never outgrows
+// the space it was read from, and a second round leaves the collection as the first did.
+template <class Item, class List, class... Arguments>
+void GetAndSet(List &list, int index, Arguments... arguments) {
+    Item item(arguments...);
+    if (!list.Get(index, item)) return;
+    FUZZ_CHECK(list.Set(index, item));
+    CheckList(list);
+    std::vector<unsigned char> first(list.GetSize());
+    FUZZ_CHECK(list.Write(first.data(), list.GetSize()));
+    Item again(arguments...);
+    FUZZ_CHECK(list.Get(index, again));
+    FUZZ_CHECK(list.Set(index, again));
+    std::vector<unsigned char> second(list.GetSize());
+    FUZZ_CHECK(list.Write(second.data(), list.GetSize()));
+    FUZZ_CHECK(first == second);
+}
