@@ -7,7 +7,7 @@
 #include "model/TVCodeTable.h"
 #include "model/TVResolutionClass.h"
 #include "model/TVResolutionListClass.h"
-#include "support/CEADataBlockWalk.h"
+#include "support/CorpusDataBlocks.h"
 #include "support/Fixtures.h"
 
 #include <cmath>
@@ -358,12 +358,12 @@ TEST(CEABlockCorpus, ElementsAgreeWithTheIndependentDecoder) {
         // The k-th block of a kind in an extension block is the decoder's k-th section of it.
         std::map<std::pair<int, Kind>, std::vector<const DecoderSection *>> byKind;
         for (const DecoderSection &section : sections)
-            if (KindOf(section.Title) != Kind::None)
+            if (section.InCTA861 && KindOf(section.Title) != Kind::None)
                 byKind[{section.Block, KindOf(section.Title)}].push_back(&section);
         std::map<std::pair<int, Kind>, size_t> used;
         for (const WalkedDataBlock &block : blocks) {
             Kind kind = KindOf(block);
-            if (kind == Kind::None) continue;
+            if (kind == Kind::None || block.InDisplayID) continue;
             SCOPED_TRACE(name + " block " + std::to_string(block.Block) + " offset " +
                          std::to_string(block.Offset));
             // The decoder shows data blocks only from revision 3 on, when they were introduced;

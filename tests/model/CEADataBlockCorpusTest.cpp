@@ -7,7 +7,8 @@
 #include "model/Unset.h"
 #include "model/VideoCapabilityClass.h"
 #include "support/BlockBytes.h"
-#include "support/CEABlockCorpus.h"
+#include "support/CorpusDataBlocks.h"
+#include "support/Fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,22 +26,22 @@ enum Kind { HDMI, HDMI2, FreeSync, Colorimetry, VideoCapability, HDRStatic, Kind
 const char *KindNames[KindCount] = {"HDMI",        "HDMI Forum",       "FreeSync",
                                     "colorimetry", "video capability", "HDR static metadata"};
 
-// The decoder's header for a block of one of the six kinds, whatever its size.
+// The decoder's section title for a block of one of the six kinds, whatever its size.
 const char *DecoderHeader(const std::vector<unsigned char> &b) {
     int tag = b[0] >> 5;
     int size = static_cast<int>(b.size());
     if (tag == 3 && size >= 4) {
         if (b[1] == 0x03 && b[2] == 0x0C && b[3] == 0x00)
-            return "Vendor-Specific Data Block (HDMI), OUI 00-0C-03:";
+            return "Vendor-Specific Data Block (HDMI), OUI 00-0C-03";
         if (b[1] == 0xD8 && b[2] == 0x5D && b[3] == 0xC4)
-            return "Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8:";
+            return "Vendor-Specific Data Block (HDMI Forum), OUI C4-5D-D8";
         if (b[1] == 0x1A && b[2] == 0x00 && b[3] == 0x00)
-            return "Vendor-Specific Data Block (AMD), OUI 00-00-1A:";
+            return "Vendor-Specific Data Block (AMD), OUI 00-00-1A";
     }
     if (tag == 7 && size >= 2) {
-        if (b[1] == 0) return "Video Capability Data Block:";
-        if (b[1] == 5) return "Colorimetry Data Block:";
-        if (b[1] == 6) return "HDR Static Metadata Data Block:";
+        if (b[1] == 0) return "Video Capability Data Block";
+        if (b[1] == 5) return "Colorimetry Data Block";
+        if (b[1] == 6) return "HDR Static Metadata Data Block";
     }
     return nullptr;
 }
@@ -69,14 +70,14 @@ std::string Trim(const std::string &text) {
     return begin == std::string::npos ? "" : text.substr(begin);
 }
 
-bool Has(const DecodedSection &section, const std::string &line) {
+bool Has(const DecoderSection &section, const std::string &line) {
     for (const std::string &text : section.Lines)
         if (Trim(text) == line) return true;
     return false;
 }
 
 // The rest of the first line that starts with `prefix`; empty when there is none.
-bool Find(const DecodedSection &section, const std::string &prefix, std::string &rest) {
+bool Find(const DecoderSection &section, const std::string &prefix, std::string &rest) {
     for (const std::string &text : section.Lines) {
         std::string line = Trim(text);
         if (line.compare(0, prefix.size(), prefix) == 0) {
@@ -102,7 +103,7 @@ void ExpectLatency(const char *what, int code, bool supported, int latency) {
     EXPECT_EQ(latency, ms >= 0 && ms <= 500 ? ms : Unset);
 }
 
-void CompareHDMI(const std::vector<unsigned char> &bytes, const DecodedSection &s,
+void CompareHDMI(const std::vector<unsigned char> &bytes, const DecoderSection &s,
                  HDMISupportClass &e) {
     char address[16];
     e.GetPhysicalAddress(address, sizeof address);
@@ -170,7 +171,7 @@ void CompareHDMI(const std::vector<unsigned char> &bytes, const DecodedSection &
     }
 }
 
-void CompareHDMI2(const std::vector<unsigned char> &, const DecodedSection &s,
+void CompareHDMI2(const std::vector<unsigned char> &, const DecoderSection &s,
                   HDMI2SupportClass &e) {
     std::string text;
     ASSERT_TRUE(Find(s, "Version: ", text));
@@ -201,7 +202,7 @@ void CompareHDMI2(const std::vector<unsigned char> &, const DecodedSection &s,
     }
 }
 
-void CompareFreeSync(const std::vector<unsigned char> &, const DecodedSection &s,
+void CompareFreeSync(const std::vector<unsigned char> &, const DecoderSection &s,
                      FreeSyncRangeClass &e) {
     std::string text;
     ASSERT_TRUE(Find(s, "Minimum Refresh Rate: ", text));
@@ -211,7 +212,7 @@ void CompareFreeSync(const std::vector<unsigned char> &, const DecodedSection &s
     EXPECT_TRUE(e.IsValid());
 }
 
-void CompareColorimetry(const std::vector<unsigned char> &, const DecodedSection &s,
+void CompareColorimetry(const std::vector<unsigned char> &, const DecoderSection &s,
                         ColorimetryClass &e) {
     const char *names[8] = {"xvYCC601",   "xvYCC709",  "sYCC601",   "opYCC601",
                             "BT2020cYCC", "BT2020YCC", "BT2020RGB", "opRGB"};
@@ -234,7 +235,7 @@ int ScanPair(const std::string &text) {
     return 0;
 }
 
-void CompareVideoCapability(const std::vector<unsigned char> &, const DecodedSection &s,
+void CompareVideoCapability(const std::vector<unsigned char> &, const DecoderSection &s,
                             VideoCapabilityClass &e) {
     EXPECT_EQ(Has(s, "YCbCr quantization: Selectable (via AVI YQ)"), e.GetCapability(7));
     EXPECT_EQ(Has(s, "RGB quantization: Selectable (via AVI Q)"), e.GetCapability(6));
@@ -247,7 +248,7 @@ void CompareVideoCapability(const std::vector<unsigned char> &, const DecodedSec
     }
 }
 
-void CompareHDRStatic(const std::vector<unsigned char> &, const DecodedSection &s,
+void CompareHDRStatic(const std::vector<unsigned char> &, const DecoderSection &s,
                       HDRStaticMetadataClass &e) {
     const char *eotfs[4] = {"Traditional gamma - SDR luminance range",
                             "Traditional gamma - HDR luminance range", "SMPTE ST2084",
@@ -323,7 +324,7 @@ const Change *FindChange(const std::string &name, Kind kind, int occurrence) {
 // and checks that a second round gives the same bytes again.
 template <typename Element, typename Compare>
 std::vector<unsigned char> RoundTrip(const std::vector<unsigned char> &bytes,
-                                     const DecodedSection *section, Element make(),
+                                     const DecoderSection *section, Element make(),
                                      Compare compare) {
     int size = static_cast<int>(bytes.size());
     std::vector<unsigned char> input(bytes);
@@ -366,7 +367,7 @@ HDRStaticMetadataClass MakeHDRStatic() {
 }
 
 std::vector<unsigned char> Check(Kind kind, const std::vector<unsigned char> &bytes,
-                                 const DecodedSection *s) {
+                                 const DecoderSection *s) {
     switch (kind) {
     case HDMI: return RoundTrip(bytes, s, MakeHDMI, CompareHDMI);
     case HDMI2: return RoundTrip(bytes, s, MakeHDMI2, CompareHDMI2);
@@ -379,51 +380,52 @@ std::vector<unsigned char> Check(Kind kind, const std::vector<unsigned char> &by
 }
 
 TEST(CEADataBlockCorpus, ElementsAgreeWithTheDecoderAndWriteBack) {
-    std::vector<CorpusDataBlock> blocks = CollectCorpusDataBlocks();
-    ASSERT_FALSE(blocks.empty());
+    std::vector<std::string> files = ListFixtures("corpus", ".bin");
+    ASSERT_FALSE(files.empty());
 
     int checked[KindCount] = {};
     int compared[KindCount] = {};
     int inDisplayID = 0;
     std::vector<const Change *> used;
-    std::string current;
-    std::map<std::string, std::vector<DecodedSection>> sections;
-    std::map<std::string, int> headerCounts;
-    std::map<int, int> kindCounts;
+    for (const std::string &file : files) {
+        std::string name = file.substr(0, file.size() - 4);
+        std::string text = "corpus/" + name + ".txt";
+        // The k-th block with a title in the file is the decoder's k-th section of that title.
+        std::map<std::string, std::vector<DecoderSection>> sections;
+        for (DecoderSection &section : ReadDecoderSections(text))
+            sections[section.Title].push_back(section);
+        std::map<std::string, int> titleCounts;
+        std::map<int, int> kindCounts;
+        for (const WalkedDataBlock &block : WalkCEADataBlocks(ReadFixture("corpus/" + file))) {
+            // The decoder reads a block that runs past its area on into the bytes behind.
+            if (block.Cut) continue;
+            const char *title = DecoderHeader(block.Bytes);
+            if (title == nullptr) continue;
+            int sectionIndex = titleCounts[title]++;
+            Kind kind = EditableKind(block.Bytes);
+            if (kind == KindCount) continue;
+            int occurrence = kindCounts[kind]++;
 
-    for (const CorpusDataBlock &block : blocks) {
-        if (block.Name != current) {
-            current = block.Name;
-            sections = ReadDecodedSections(current);
-            headerCounts.clear();
-            kindCounts.clear();
+            SCOPED_TRACE(name + " block " + std::to_string(block.Block) + " " + KindNames[kind] +
+                         " " + std::to_string(occurrence) + ": " + HexText(block.Bytes));
+            const DecoderSection *section = nullptr;
+            if (sectionIndex < static_cast<int>(sections[title].size()))
+                section = &sections[title][sectionIndex];
+            else
+                EXPECT_TRUE(DecoderCrashed(text)) << "no decoder text for this block";
+
+            std::vector<unsigned char> written = Check(kind, block.Bytes, section);
+            const Change *change = FindChange(name, kind, occurrence);
+            if (change != nullptr) {
+                used.push_back(change);
+                EXPECT_EQ(HexText(written), change->written) << change->rule;
+            } else {
+                EXPECT_EQ(HexText(written), HexText(block.Bytes));
+            }
+            checked[kind]++;
+            if (section != nullptr) compared[kind]++;
+            if (block.InDisplayID) inDisplayID++;
         }
-        const char *header = DecoderHeader(block.Bytes);
-        if (header == nullptr) continue;
-        int sectionIndex = headerCounts[header]++;
-        Kind kind = EditableKind(block.Bytes);
-        if (kind == KindCount) continue;
-        int occurrence = kindCounts[kind]++;
-
-        SCOPED_TRACE(block.Name + " block " + std::to_string(block.Block) + " " + KindNames[kind] +
-                     " " + std::to_string(occurrence) + ": " + HexText(block.Bytes));
-        const DecodedSection *section = nullptr;
-        if (sectionIndex < static_cast<int>(sections[header].size()))
-            section = &sections[header][sectionIndex];
-        else
-            EXPECT_TRUE(DecoderCrashed(block.Name)) << "no decoder text for this block";
-
-        std::vector<unsigned char> written = Check(kind, block.Bytes, section);
-        const Change *change = FindChange(block.Name, kind, occurrence);
-        if (change != nullptr) {
-            used.push_back(change);
-            EXPECT_EQ(HexText(written), change->written) << change->rule;
-        } else {
-            EXPECT_EQ(HexText(written), HexText(block.Bytes));
-        }
-        checked[kind]++;
-        if (section != nullptr) compared[kind]++;
-        if (block.InDisplayID) inDisplayID++;
     }
 
     for (int kind = 0; kind < KindCount; kind++) {
