@@ -49,6 +49,7 @@ void FuzzItem(const unsigned char *data, size_t size, Arguments... arguments) {
 inline void CheckList(ListClass &list) {
     FUZZ_CHECK(list.GetCount() >= 0);
     FUZZ_CHECK(list.GetCount() <= list.GetCapacity());
+    FUZZ_CHECK(list.GetCapacity() <= list.GetMaxCapacity());
     FUZZ_CHECK(list.GetSize() >= 0 && list.GetSize() <= list.GetMaxSize());
     for (int i = 0; i < list.GetCount(); i++)
         FUZZ_CHECK(list.GetItemSize(i) > 0);

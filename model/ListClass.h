@@ -15,6 +15,7 @@ class ListClass {
 
     virtual int GetCount();
     virtual int GetCapacity();
+    int GetMaxCapacity() const { return MaxCapacity; }
     virtual int GetSize();
     virtual int GetMaxSize();
     virtual int GetItemSize(int index);
