@@ -141,7 +141,7 @@ int main() {
     std::string logPath = std::string(log) + "zentrel-bench.log";
     double best = 1e30, bestRaw = 1e30, bestWithoutPresence = 1e30;
     int records = 0, values = 0;
-    for (int run = 0; run < 3; run++) {
+    for (int run = 0; run < 5; run++) {
         auto start = Clock::now();
         values = ReadRaw();
         double raw = Seconds(start);
@@ -167,7 +167,7 @@ int main() {
         DeleteFileA(logPath.c_str());
     }
     Unseed();
-    std::printf("registry load under Wine: %d records in %.1f ms (best of 3)\n", records,
+    std::printf("registry load under Wine: %d records in %.1f ms (best of 5)\n", records,
                 best * 1e3);
     std::printf("the same load without the device presence queries: %.1f ms\n",
                 bestWithoutPresence * 1e3);
