@@ -1,6 +1,6 @@
 #include "model/CEADataListClass.h"
+#include "support/RawDataBlock.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -9,39 +9,14 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// A data block carried as raw bytes, the way the collection stores kinds it does not model.
-struct RawBlock : ItemClass {
-    Bytes bytes;
-    explicit RawBlock(Bytes b = {}) : bytes(std::move(b)) {}
-    bool Read(const unsigned char *data, int size) override {
-        if (data == nullptr || size < 1) return false;
-        int length = (data[0] & 0x1F) + 1;
-        if (length > size) return false;
-        bytes.assign(data, data + length);
-        return true;
-    }
-    bool Write(unsigned char *data, int size) override {
-        if (data == nullptr || bytes.empty() || (int)bytes.size() > size) return false;
-        std::memset(data, 0, size);
-        std::memcpy(data, bytes.data(), bytes.size());
-        return true;
-    }
-};
+using RawBlock = CEARawBlock;
 
 std::vector<Bytes> Blocks(CEADataListClass &list) {
-    std::vector<Bytes> blocks;
-    for (int i = 0; i < list.GetCount(); i++) {
-        RawBlock block;
-        EXPECT_TRUE(list.Get(i, block));
-        blocks.push_back(block.bytes);
-    }
-    return blocks;
+    return RawBlocks<RawBlock>(list);
 }
 
 CEADataListClass ListOf(const Bytes &area) {
-    CEADataListClass list;
-    EXPECT_TRUE(list.Read(area.data(), (int)area.size()));
-    return list;
+    return ReadList<CEADataListClass>(area);
 }
 
 std::string KindText(CEADataListClass &list, int index) {

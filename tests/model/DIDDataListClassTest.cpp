@@ -1,6 +1,6 @@
 #include "model/DIDDataListClass.h"
+#include "support/RawDataBlock.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -9,37 +9,14 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// A DisplayID data block carried as raw bytes.
-struct RawBlock : ItemClass {
-    Bytes bytes;
-    explicit RawBlock(Bytes b = {}) : bytes(std::move(b)) {}
-    bool Read(const unsigned char *data, int size) override {
-        if (data == nullptr || size < 3 || data[2] + 3 > size) return false;
-        bytes.assign(data, data + data[2] + 3);
-        return true;
-    }
-    bool Write(unsigned char *data, int size) override {
-        if (data == nullptr || bytes.empty() || (int)bytes.size() > size) return false;
-        std::memset(data, 0, size);
-        std::memcpy(data, bytes.data(), bytes.size());
-        return true;
-    }
-};
+using RawBlock = DIDRawBlock;
 
 std::vector<Bytes> Blocks(DIDDataListClass &list) {
-    std::vector<Bytes> blocks;
-    for (int i = 0; i < list.GetCount(); i++) {
-        RawBlock block;
-        EXPECT_TRUE(list.Get(i, block));
-        blocks.push_back(block.bytes);
-    }
-    return blocks;
+    return RawBlocks<RawBlock>(list);
 }
 
 DIDDataListClass ListOf(const Bytes &area) {
-    DIDDataListClass list;
-    EXPECT_TRUE(list.Read(area.data(), (int)area.size()));
-    return list;
+    return ReadList<DIDDataListClass>(area);
 }
 
 Bytes Block(int tag, int length, unsigned char fill = 0x11) {

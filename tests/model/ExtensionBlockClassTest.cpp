@@ -5,7 +5,6 @@
 #include "model/StandardResolutionClass.h"
 #include "model/TiledDisplayTopologyClass.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <string>
@@ -107,22 +106,6 @@ ExtensionBlockClass Decoded(const Bytes &in) {
     EXPECT_TRUE(block.Read(in.data(), (int)in.size()));
     return block;
 }
-
-// A data block carried as raw bytes.
-struct RawBlock : ItemClass {
-    Bytes bytes;
-    explicit RawBlock(Bytes b = {}) : bytes(std::move(b)) {}
-    bool Read(const unsigned char *data, int size) override {
-        bytes.assign(data, data + size);
-        return true;
-    }
-    bool Write(unsigned char *data, int size) override {
-        if ((int)bytes.size() > size) return false;
-        std::memset(data, 0, size);
-        std::memcpy(data, bytes.data(), bytes.size());
-        return true;
-    }
-};
 
 } // namespace
 
