@@ -188,6 +188,13 @@ TEST(DisplayList, LogHasOneEntryPerRecord) {
         expected += std::string(line) + "\r\n";
     }
     EXPECT_EQ(machine.LogText(), expected);
+
+    // A record finished on its own appends its entry to the log at its storage's path.
+    DisplayClass record;
+    record.SetStorage(&machine.Registry, &machine.Monitors, machine.Log.c_str());
+    ASSERT_TRUE(record.Load("ACR00A0", "1"));
+    EXPECT_TRUE(record.FinishLoad());
+    EXPECT_EQ(machine.LogText(), expected + expected);
 }
 
 TEST(DisplayList, UnchangedSaveWritesNothing) {
