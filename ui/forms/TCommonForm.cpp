@@ -1,0 +1,266 @@
+#include "ui/forms/TCommonForm.h"
+
+#include "model/Unset.h"
+#include "ui/ResourceIds.h"
+#include "ui/forms/ArrowGlyphs.h"
+#include "ui/window/BitmapButton.h"
+#include "ui/window/PushButton.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char FontFace[] = "Tahoma";
+const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+HFONT CreateWindowFont(int height, bool bold) {
+    // A positive height asks for the character cell, not the em height.
+    return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, FontFace);
+}
+
+int Width(HDC dc, const char *text) {
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
+    return size.cx;
+}
+
+} // namespace
+
+int TCommonForm::GetPixelsPerInch() {
+    HDC dc = GetDC(nullptr);
+    int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return ppi > 0 ? ppi : 96;
+}
+
+int TCommonForm::GetBaseSize() {
+    return CommonMetrics::GetBaseSize(GetSystemMetrics(SM_CXSCREEN),
+                                      GetSystemMetrics(SM_CYSCREEN));
+}
+
+int TCommonForm::GetScaledSize() {
+    return CommonMetrics::GetScaledSize(GetBaseSize(), GetPixelsPerInch());
+}
+
+int TCommonForm::GetFontHeight() {
+    return CommonMetrics::GetFontHeight(GetBaseSize(), GetPixelsPerInch());
+}
+
+bool TCommonForm::IsThemed() {
+    // Looked up once per run; without the library or the function there are no themes.
+    static int themed = -1;
+    if (themed < 0) {
+        themed = 0;
+        if (HMODULE library = LoadLibraryA("uxtheme.dll")) {
+            using IsAppThemedFunction = BOOL(WINAPI *)();
+            auto function = reinterpret_cast<IsAppThemedFunction>(
+                reinterpret_cast<void *>(GetProcAddress(library, "IsAppThemed")));
+            themed = function && function() ? 1 : 0;
+        }
+    }
+    return themed != 0;
+}
+
+const char *TCommonForm::GetDash() {
+    // The one-byte en dash exists in the Thai and the Windows 125x code pages only.
+    static const char *dash = nullptr;
+    if (!dash) {
+        UINT page = GetACP();
+        dash = page == 874 || (page >= 1250 && page <= 1258) ? "\x96" : "-";
+    }
+    return dash;
+}
+
+TCommonForm::TCommonForm(Form *owner, const std::string &caption, bool dialog) {
+    Create(owner, caption, dialog);
+    MetricInputs in;
+    in.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    in.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    in.PixelsPerInch = GetPixelsPerInch();
+    in.Themed = IsThemed();
+    int height = CommonMetrics::GetFontHeight(
+        CommonMetrics::GetBaseSize(in.ScreenWidth, in.ScreenHeight), in.PixelsPerInch);
+    WindowFont = CreateWindowFont(height, false);
+    BoldFont = CreateWindowFont(height, true);
+    SetFont(WindowFont);
+
+    HDC dc = GetDC(GetHandle());
+    HGDIOBJ old = SelectObject(dc, WindowFont);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    in.TextHeight = metrics.tmHeight;
+    in.Ascent = metrics.tmAscent;
+    in.DigitWidth = Width(dc, "9");
+    in.LettersWidth = Width(dc, Letters);
+    in.DeleteWidth = Width(dc, "Delete");
+    in.DeleteAllWidth = Width(dc, "Delete all");
+    in.TypeWidth = Width(dc, "Type:");
+    in.VTBTypeWidth = Width(dc, "VTB-EXT: Video Timing Block");
+    in.ResolutionWidth = Width(dc, "9999x9999 (99:99) @ 999 Hz");
+    SelectObject(dc, BoldFont);
+    in.BoldResolutionWidth = Width(dc, "9999x9999i (99:9) @ 999 Hz");
+    SelectObject(dc, old);
+    ReleaseDC(GetHandle(), dc);
+    M = CommonMetrics::Compute(in);
+}
+
+TCommonForm::~TCommonForm() {
+    if (WindowFont) DeleteObject(WindowFont);
+    if (BoldFont) DeleteObject(BoldFont);
+}
+
+int TCommonForm::TextWidth(const std::string &text, bool bold) const {
+    HDC dc = GetDC(GetHandle());
+    HGDIOBJ old = SelectObject(dc, bold ? BoldFont : WindowFont);
+    int width = Width(dc, text.c_str());
+    SelectObject(dc, old);
+    ReleaseDC(GetHandle(), dc);
+    return width;
+}
+
+COLORREF TCommonForm::GetValidColor(bool valid) const {
+    return valid ? GetSysColor(COLOR_WINDOWTEXT) : InvalidColor;
+}
+
+COLORREF TCommonForm::GetDerivedColor(bool valid) {
+    return valid ? GetSysColor(COLOR_GRAYTEXT) : InvalidDerivedColor;
+}
+
+void TCommonForm::CenterCaption(PushButton &button, int captionWidth) {
+    // At the normal size an odd caption width cannot be centred on an even button: padding that
+    // lies beyond the button's face moves it by half a pixel.
+    if (M.Unit != 8 || captionWidth % 2 == 0) return;
+    button.SetText("{" + std::string(16, ' ') + button.GetText() + std::string(16, ' ') + "]");
+}
+
+int TCommonForm::GetGlyphID(int base) const {
+    static const int thresholds[] = {9, 11, 13, 15, 17, 19, 21, 23};
+    int n = 0;
+    for (int threshold : thresholds)
+        if (threshold <= M.Unit) n++;
+    return base + TwoGlyphOffset * M.Themed + n;
+}
+
+void TCommonForm::SetArrowGlyph(BitmapButton &button, int base) {
+    button.SetGlyph(ArrowGlyphs::Create(GetGlyphID(base)), M.GlyphCount);
+}
+
+void TCommonForm::DrawItem(ListBox &list, ListRow &row, const char *text, bool normal, bool bold) {
+    Column column = {text, row.Rect.right - row.Rect.left, DT_LEFT};
+    (void)list;
+    if (!normal) {
+        if (row.Selected) SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        else SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+    }
+    HGDIOBJ old = SelectObject(row.DC, bold ? BoldFont : WindowFont);
+    ExtTextOutA(row.DC, 0, 0, ETO_OPAQUE, &row.Rect, nullptr, 0, nullptr);
+    RECT rect = row.Rect;
+    rect.left += 2;
+    if (GetScaledSize() == 8 && !(text[0] >= '0' && text[0] <= '9')) rect.left++;
+    DrawTextA(row.DC, column.Text, -1, &rect,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | column.Format);
+    SelectObject(row.DC, old);
+    if (row.Focused) DrawFocusRect(row.DC, &row.Rect);
+}
+
+void TCommonForm::DrawColumns(ListBox &list, ListRow &row, const Column *columns, int count,
+                              bool normal, bool bold) {
+    (void)list;
+    if (!normal) {
+        if (row.Selected) SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        else SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+    }
+    HGDIOBJ old = SelectObject(row.DC, bold ? BoldFont : WindowFont);
+    ExtTextOutA(row.DC, 0, 0, ETO_OPAQUE, &row.Rect, nullptr, 0, nullptr);
+    int left = row.Rect.left + 2 + (GetScaledSize() == 8 ? 1 : 0);
+    for (int i = 0; i < count; i++) {
+        RECT rect = {left, row.Rect.top, left + columns[i].Width, row.Rect.bottom};
+        DrawTextA(row.DC, columns[i].Text, -1, &rect,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | columns[i].Format);
+        left += columns[i].Width;
+    }
+    SelectObject(row.DC, old);
+    if (row.Focused) DrawFocusRect(row.DC, &row.Rect);
+}
+
+int TCommonForm::ParseInt(const std::string &text) {
+    int value;
+    return std::sscanf(text.c_str(), "%d", &value) == 1 ? value : Unset;
+}
+
+bool TCommonForm::FormatInt(int value, char *buffer, int size) {
+    if (size <= 0) return true;
+    if (value == Unset) buffer[0] = 0;
+    else std::snprintf(buffer, size, "%d", value);
+    return true;
+}
+
+std::string TCommonForm::FormatInt(int value) {
+    char buffer[16];
+    FormatInt(value, buffer, sizeof buffer);
+    return buffer;
+}
+
+long long TCommonForm::ParseFixed(const char *text, int decimals) {
+    const char *p = text;
+    while (*p == ' ') p++;
+    bool negative = false;
+    if (*p == '-') negative = true, p++;
+    else if (*p == '+') p++;
+    long long value = 0;
+    bool digits = false;
+    for (; *p >= '0' && *p <= '9'; p++, digits = true)
+        value = value * 10 + (*p - '0');
+    int fraction = 0;
+    if (*p == '.' && decimals > 0 && p[1] >= '0' && p[1] <= '9') {
+        for (p++; *p >= '0' && *p <= '9'; p++)
+            if (fraction < decimals) value = value * 10 + (*p - '0'), fraction++;
+        digits = true;
+    }
+    if (!digits) return Unset64;
+    for (; fraction < decimals; fraction++) value *= 10;
+    return negative ? -value : value;
+}
+
+bool TCommonForm::FormatFixed(long long value, int maxLength, int decimals, char *buffer,
+                              int size) {
+    if (size <= 0) return true;
+    buffer[0] = 0;
+    if (value == Unset64) return true;
+    // Digits from the least significant end, then reversed.
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+    int length = 0;
+    auto put = [&](char c) {
+        if (length < size - 1) buffer[length++] = c;
+    };
+    for (int i = 0; i < decimals; i++, magnitude /= 10) put(static_cast<char>('0' + magnitude % 10));
+    if (decimals > 0) put('.');
+    do {
+        put(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude && length < size - 1);
+    if (value < 0) put('-');
+    buffer[length] = 0;
+    for (int i = 0, j = length - 1; i < j; i++, j--) {
+        char c = buffer[i];
+        buffer[i] = buffer[j];
+        buffer[j] = c;
+    }
+    if (maxLength < size && maxLength >= 0 && length > maxLength) {
+        length = maxLength;
+        if (length > 0 && buffer[length - 1] == '.') length--;
+        buffer[length] = 0;
+    }
+    return true;
+}
+
+std::string TCommonForm::FormatFixed(long long value, int maxLength, int decimals) {
+    char buffer[32];
+    FormatFixed(value, maxLength, decimals, buffer, sizeof buffer);
+    return buffer;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/forms/CommonMetrics.h"
+#include "ui/window/Form.h"
+#include "ui/window/ListBox.h"
+
+#include <string>
+
+class PushButton;
+class BitmapButton;
+
+// The base of every window: it sizes its font from the screen and the pixels per inch, measures
+// it, and computes once the layout metrics from which each window places its controls. It also
+// offers the services that all windows share: list row drawing, numbers in edits with the Unset
+// marker, the colour of invalid input, the dash, the arrow glyphs and the caption correction.
+class TCommonForm : public Form {
+  public:
+    // One column of a row drawn by DrawColumns.
+    struct Column {
+        const char *Text;
+        int Width;
+        UINT Format;
+    };
+
+    static int GetBaseSize();
+    static int GetScaledSize();
+    static int GetFontHeight();
+    static int GetPixelsPerInch();
+    static bool IsThemed();
+    static const char *GetDash();
+
+    const CommonMetrics &GetMetrics() const { return M; }
+    COLORREF GetValidColor(bool valid) const;
+    void CenterCaption(PushButton &button, int captionWidth);
+    int GetGlyphID(int base) const;
+    // Gives an Up or Down button its arrow glyph (base 100 or 200).
+    void SetArrowGlyph(BitmapButton &button, int base);
+    void DrawItem(ListBox &list, ListRow &row, const char *text, bool normal, bool bold);
+    void DrawColumns(ListBox &list, ListRow &row, const Column *columns, int count, bool normal,
+                     bool bold);
+
+    static int ParseInt(const std::string &text);
+    static bool FormatInt(int value, char *buffer, int size);
+    static std::string FormatInt(int value);
+    static long long ParseFixed(const char *text, int decimals);
+    static bool FormatFixed(long long value, int maxLength, int decimals, char *buffer, int size);
+    static std::string FormatFixed(long long value, int maxLength, int decimals);
+
+    // Derived-state colours of the detailed resolution window: grey when valid, light red when not.
+    static COLORREF GetDerivedColor(bool valid);
+    static const COLORREF InvalidColor = RGB(255, 0, 0);
+    static const COLORREF InvalidDerivedColor = RGB(255, 128, 128);
+
+    ~TCommonForm() override;
+
+  protected:
+    // Creates the window with the measured font and computes the metrics.
+    TCommonForm(Form *owner, const std::string &caption, bool dialog = true);
+    // A text's width in the window font (bold when asked).
+    int TextWidth(const std::string &text, bool bold = false) const;
+
+    CommonMetrics M;
+
+  private:
+    HFONT WindowFont = nullptr;
+    HFONT BoldFont = nullptr;
+};

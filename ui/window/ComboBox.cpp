@@ -1,0 +1,42 @@
+#include "ui/window/ComboBox.h"
+
+#include <vector>
+
+bool ComboBox::Create(Form &owner) {
+    return CreateHandle(owner, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
+}
+
+void ComboBox::SetFieldHeight(int height) {
+    // The closed box is the selection field plus its frame of 3 pixels at each side.
+    SendMessageA(GetHandle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - 6);
+}
+
+void ComboBox::Clear() { SendMessageA(GetHandle(), CB_RESETCONTENT, 0, 0); }
+
+void ComboBox::Add(const std::string &line) {
+    SendMessageA(GetHandle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+int ComboBox::GetCount() const {
+    return static_cast<int>(SendMessageA(GetHandle(), CB_GETCOUNT, 0, 0));
+}
+
+std::string ComboBox::GetLine(int index) const {
+    LRESULT length = SendMessageA(GetHandle(), CB_GETLBTEXTLEN, index, 0);
+    if (length == CB_ERR) return "";
+    std::vector<char> buffer(length + 1);
+    SendMessageA(GetHandle(), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(buffer.data()));
+    return buffer.data();
+}
+
+int ComboBox::GetItemIndex() const {
+    return static_cast<int>(SendMessageA(GetHandle(), CB_GETCURSEL, 0, 0));
+}
+
+void ComboBox::SetItemIndex(int index) {
+    if (GetItemIndex() != index) SendMessageA(GetHandle(), CB_SETCURSEL, index, 0);
+}
+
+void ComboBox::OnCommand(int code) {
+    if (code == CBN_SELCHANGE && OnChange) OnChange();
+}

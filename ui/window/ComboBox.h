@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/window/Control.h"
+
+#include <functional>
+
+// A drop-down list (no typing): lines, the selected line and a change event.
+class ComboBox : public Control {
+  public:
+    bool Create(Form &owner);
+    // The height of the closed box.
+    void SetFieldHeight(int height);
+    void Clear();
+    void Add(const std::string &line);
+    int GetCount() const;
+    std::string GetLine(int index) const;
+    int GetItemIndex() const;
+    void SetItemIndex(int index);
+
+    // The user chose another line.
+    std::function<void()> OnChange;
+
+    void OnCommand(int code) override;
+};

@@ -1,0 +1,125 @@
+#include "ui/window/Control.h"
+
+#include "ui/window/Form.h"
+
+#include <commctrl.h>
+#include <vector>
+
+Control::~Control() {
+    if (Handle) {
+        if (Owner) Owner->RemoveControl(*this);
+        DestroyWindow(Handle);
+    }
+}
+
+bool Control::CreateHandle(Form &owner, const char *windowClass, const std::string &text,
+                           DWORD style, DWORD exStyle) {
+    Owner = &owner;
+    ID = owner.AddControl(*this);
+    Handle = CreateWindowExA(exStyle, windowClass, text.c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                             owner.GetHandle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID)),
+                             GetModuleHandleA(nullptr), nullptr);
+    if (!Handle) return false;
+    owner.RegisterHandle(*this);
+    SetFont(owner.GetFont());
+    return true;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    MoveWindow(Handle, left, top, width, height, TRUE);
+}
+
+void Control::SetPosition(int left, int top) {
+    SetWindowPos(Handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::SetSize(int width, int height) {
+    SetWindowPos(Handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT Control::GetBounds() const {
+    RECT rect = {};
+    GetWindowRect(Handle, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(Handle), reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
+int Control::GetWidth() const {
+    RECT rect = GetBounds();
+    return rect.right - rect.left;
+}
+
+int Control::GetHeight() const {
+    RECT rect = GetBounds();
+    return rect.bottom - rect.top;
+}
+
+void Control::SetText(const std::string &text) {
+    if (GetText() != text) SetWindowTextA(Handle, text.c_str());
+}
+
+std::string Control::GetText() const {
+    int length = GetWindowTextLengthA(Handle);
+    std::vector<char> buffer(length + 1);
+    GetWindowTextA(Handle, buffer.data(), length + 1);
+    return buffer.data();
+}
+
+void Control::SetVisible(bool visible) {
+    if (IsVisible() != visible) ShowWindow(Handle, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Control::IsVisible() const { return (GetWindowLongA(Handle, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void Control::SetEnabled(bool enabled) {
+    if (IsEnabled() != enabled) EnableWindow(Handle, enabled);
+}
+
+bool Control::IsEnabled() const { return IsWindowEnabled(Handle) != FALSE; }
+
+void Control::SetFont(HFONT font) { SendMessageA(Handle, WM_SETFONT, (WPARAM)font, TRUE); }
+
+HFONT Control::GetFont() const {
+    return reinterpret_cast<HFONT>(SendMessageA(Handle, WM_GETFONT, 0, 0));
+}
+
+bool Control::HasFocus() const { return Handle && GetFocus() == Handle; }
+
+void Control::SetFocus() { ::SetFocus(Handle); }
+
+void Control::SetTabStop(bool tabStop) {
+    LONG style = GetWindowLongA(Handle, GWL_STYLE);
+    SetWindowLongA(Handle, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+}
+
+int Control::MeasureText(const std::string &text) const {
+    HDC dc = GetDC(Handle);
+    HGDIOBJ old = SelectObject(dc, GetFont());
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(Handle, dc);
+    return size.cx;
+}
+
+void Control::Subclass() {
+    SetWindowSubclass(Handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultMessage(message, wParam, lParam);
+}
+
+LRESULT Control::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(Handle, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR data) {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, SubclassProc, 0);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return reinterpret_cast<Control *>(data)->HandleMessage(message, wParam, lParam);
+}

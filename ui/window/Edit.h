@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/window/Control.h"
+
+#include <functional>
+
+// A one-line text edit with a maximum length, change and exit events and a text colour. A
+// disabled edit shows the button face behind its text.
+class Edit : public Control {
+  public:
+    bool Create(Form &owner, int maxLength, bool upperCase = false);
+    void SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return TextColor; }
+    int GetMaxLength() const;
+
+    std::function<void()> OnChange;
+    std::function<void()> OnExit;
+
+    void OnCommand(int code) override;
+    HBRUSH OnColor(HDC dc) override;
+
+  private:
+    COLORREF TextColor = GetSysColor(COLOR_WINDOWTEXT);
+};

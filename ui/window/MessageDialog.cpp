@@ -1,0 +1,8 @@
+#include "ui/window/MessageDialog.h"
+
+#include "ui/window/Form.h"
+
+void MessageDialog::ShowError(Form *owner, const std::string &text, const std::string &title) {
+    MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(),
+                MB_OK | MB_ICONERROR);
+}
