@@ -73,6 +73,7 @@ TimingGeometry DetailedResolutionClass::Geometry() const {
     g.PClock = PClock;
     g.Interlaced = Interlaced;
     g.Native = Native;
+    g.Image = Image;
     return g;
 }
 
@@ -91,6 +92,7 @@ void DetailedResolutionClass::TakeGeometry(const TimingGeometry &g) {
     PClock = g.PClock;
     Interlaced = g.Interlaced;
     Native = g.Native;
+    Image = g.Image;
 }
 
 // ---- Texts ----
@@ -440,7 +442,7 @@ bool DetailedResolutionClass::CanCopy() const {
     if (!s.Present) return true;
     const TimingGeometry g = Geometry();
     if (!g.SameTiming(s.Geometry) || Interlaced != s.Geometry.Interlaced ||
-        Native != s.Geometry.Native)
+        Native != s.Geometry.Native || (HasImageSize() && Image != s.Geometry.Image))
         return true;
     if (Type == s.Type) return Stereo != s.Geometry.Stereo;
     return Stereo != 0 || s.Geometry.Stereo != 0;
@@ -451,6 +453,7 @@ bool DetailedResolutionClass::Copy() const {
     CopySlot.Present = true;
     CopySlot.Type = Type;
     CopySlot.Geometry = Geometry();
+    if (!HasImageSize()) CopySlot.Geometry.Image = TimingGeometry::ImageSize();
     return true;
 }
 
@@ -462,11 +465,13 @@ bool DetailedResolutionClass::CanPaste() const {
     if (s.Type != Type && Stereo != 0 && s.Geometry.Stereo == 0) return true;
     if (Interlaced != s.Geometry.Interlaced && CanInterlace()) return true;
     if (Native != s.Geometry.Native && CanNative()) return true;
+    if (Image != s.Geometry.Image && s.Geometry.Image.IsSet() && HasImageSize()) return true;
     return false;
 }
 
 // The two encodings keep stereo in different bits, so a stereo mode only crosses Types when it
-// clears stereo.
+// clears stereo. An image size goes with the timing into an encoding that has one; a timing
+// without one leaves the record's own, which holds only while the active size is its own.
 bool DetailedResolutionClass::Paste() {
     const TimingSlot &s = CopySlot;
     if (!s.Present) return false;
@@ -474,6 +479,7 @@ bool DetailedResolutionClass::Paste() {
     if (s.Type != Type && g.Stereo != 0) g.Stereo = Stereo;
     if (!CanInterlace()) g.Interlaced = Interlaced;
     if (!CanNative()) g.Native = Native;
+    if (!HasImageSize() || !g.Image.IsSet()) g.Image = Image;
     Timing = Manual;
     TakeGeometry(g);
     Derive();

@@ -164,6 +164,7 @@ class DetailedResolutionClass : public ItemClass {
     Axis V() { return {VActive, VFront, VSync, VBack, VBlank, VTotal, false}; }
 
     int LimitIndex() const;
+    bool HasImageSize() const { return Type == TimingGeometry::Descriptor; }
     bool ValidGeometry(int limits) const;
     bool ValidRates(int limits) const;
     int I() const { return Interlaced ? 1 : 0; }
@@ -211,6 +212,7 @@ class DetailedResolutionClass : public ItemClass {
     long long VRate, ActualVRate, HRate, ActualHRate, PClock;
     bool Interlaced = false;
     bool Native = false;
+    TimingGeometry::ImageSize Image;
     int AltVActive, AltVFront, AltVSync, AltVBack, AltVBlank, AltVTotal;
     long long AltVRate;
     bool HasInitial = false;

@@ -370,6 +370,7 @@ bool DetailedResolutionClass::SetNativeDefaults(bool digital) {
         if (PClockOK(Widest, PClock)) PClock = PClock / 25 * 25;
     }
     Stereo = 0;
+    Image = TimingGeometry::ImageSize(); // a new timing: its image size is made up
     ActualVRate = CalcActualVRate();
     ActualHRate = CalcActualHRate();
     VRate = ActualVRate;

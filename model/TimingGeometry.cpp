@@ -24,6 +24,10 @@ bool ReadDescriptor(TimingGeometry &g, const unsigned char *data, int size) {
     g.VPolarity = (data[17] & 0x04) != 0;
     g.HPolarity = (data[17] & 0x02) != 0;
     g.Native = false;
+    g.Image.Width = data[12] | (data[14] & 0xF0) << 4;
+    g.Image.Height = data[13] | (data[14] & 0x0F) << 8;
+    g.Image.HActive = g.HActive;
+    g.Image.VActive = g.VActive;
     return true;
 }
 
@@ -44,8 +48,11 @@ bool WriteDescriptor(const TimingGeometry &g, unsigned char *data, int size) {
     data[10] = (g.VFront & 0x0F) << 4 | (g.VSync & 0x0F);
     data[11] = (g.HFront >> 8 & 3) << 6 | (g.HSync >> 8 & 3) << 4 | (g.VFront >> 4 & 3) << 2 |
                (g.VSync >> 4 & 3);
-    // The image size is not kept; it is regenerated at 4 pixels per millimetre.
-    int width = g.HActive / 4, height = g.VActive / 4;
+    // The image size as read, while the active size is still the one it was read with; else a
+    // figure at 4 pixels per millimetre.
+    bool kept = g.KeepsImageSize();
+    int width = kept ? g.Image.Width : g.HActive / 4;
+    int height = kept ? g.Image.Height : g.VActive / 4;
     data[12] = width & 0xFF;
     data[13] = height & 0xFF;
     data[14] = (width >> 8 & 0x0F) << 4 | (height >> 8 & 0x0F);
@@ -105,13 +112,22 @@ bool TimingGeometry::SameTiming(const TimingGeometry &o) const {
            VSync == o.VSync && VBlank == o.VBlank && VPolarity == o.VPolarity && PClock == o.PClock;
 }
 
+bool TimingGeometry::ImageSize::operator==(const ImageSize &o) const {
+    return Width == o.Width && Height == o.Height && HActive == o.HActive && VActive == o.VActive;
+}
+
 bool TimingGeometry::operator==(const TimingGeometry &o) const {
-    return SameTiming(o) && Stereo == o.Stereo && Interlaced == o.Interlaced && Native == o.Native;
+    return SameTiming(o) && Stereo == o.Stereo && Interlaced == o.Interlaced &&
+           Native == o.Native && Image == o.Image;
+}
+
+bool TimingGeometry::KeepsImageSize() const {
+    return Image.IsSet() && Image.HActive == HActive && Image.VActive == VActive;
 }
 
 bool TimingGeometry::Read(int type, const unsigned char *data, int size) {
     if (data == nullptr) return false;
-    TimingGeometry read = *this;
+    TimingGeometry read;
     bool ok = type == Descriptor  ? ReadDescriptor(read, data, size)
               : type == DisplayID ? ReadDisplayID(read, data, size)
                                   : false;

@@ -17,8 +17,21 @@ struct TimingGeometry {
     long long PClock = Unset64;
     bool Interlaced = false, Native = false;
 
+    // The physical image size of an 18-byte descriptor in millimetres, with the active size it
+    // was read with. It is written back while the timing keeps that active size; otherwise, and
+    // when there is none (a new timing, a DisplayID timing), a figure at 4 pixels per millimetre
+    // is made up from the active size.
+    struct ImageSize {
+        int Width = Unset, Height = Unset;
+        int HActive = Unset, VActive = Unset;
+        bool IsSet() const { return Width != Unset; }
+        bool operator==(const ImageSize &other) const;
+        bool operator!=(const ImageSize &other) const { return !(*this == other); }
+    };
+    ImageSize Image;
+
     // Equal active and blanking geometry, polarities and pixel clock: the timing itself, without
-    // the flags whose meaning depends on the encoding.
+    // the flags and the image size, whose meaning depends on the encoding.
     bool SameTiming(const TimingGeometry &other) const;
     bool operator==(const TimingGeometry &other) const;
     bool operator!=(const TimingGeometry &other) const { return !(*this == other); }
@@ -29,4 +42,6 @@ struct TimingGeometry {
     // but the size.
     bool Read(int type, const unsigned char *data, int size);
     bool Write(int type, unsigned char *data, int size) const;
+    // Whether the image size read with the timing still belongs to it.
+    bool KeepsImageSize() const;
 };

@@ -113,10 +113,7 @@ TEST(DetailedResolutionWrite, DescriptorNormalisation) {
         Bytes out(18, 0xEE);
         ASSERT_TRUE(r.Write(out.data(), 18));
         Bytes expected = Descriptor1080(14850, c.flagsOut);
-        // Image size regenerated from the active size, borders cleared.
-        expected[12] = 1920 / 4 & 0xFF;
-        expected[13] = 1080 / 4 & 0xFF;
-        expected[14] = (1920 / 4 >> 8) << 4 | (1080 / 4 >> 8);
+        // Image size kept, borders cleared.
         expected[15] = expected[16] = 0;
         EXPECT_EQ(out, expected) << int(c.flagsIn);
     }
