@@ -1,4 +1,5 @@
 // The display record's EDID file import and export.
+#include "model/BaseBlockLayout.h"
 #include "model/DisplayClass.h"
 #include "store/EDIDFileReaderClass.h"
 #include "store/EDIDFileWriterClass.h"
@@ -36,7 +37,7 @@ bool DisplayClass::Import(const char *path, bool complete) {
     std::FILE *file = std::fopen(path, "rb");
     if (!file) return false;
     EncodeLists();
-    EDID[126] = 0;
+    EDID[BaseBlock::ExtensionCount] = 0;
     DisplayImportTarget target(EDID, Properties);
     bool read = EDIDFileReaderClass(file, target, complete).Read();
     std::fclose(file);

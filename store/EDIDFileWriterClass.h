@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
+
 #include <cstdio>
 
 // Writes a display's encoded EDID image in one of the five export formats:
@@ -20,10 +22,12 @@ class EDIDFileWriterClass {
     bool WriteDriverInformation();
     bool WritePlainDump();
     bool WriteRegistryScript();
-    bool IsWritten(int block) const { return block == 0 || Image[block * 128] != 0; }
+    bool IsWritten(int block) const {
+        return block == 0 || Image[EDIDImage::BlockOffset(block)] != 0;
+    }
 
     std::FILE *File = nullptr;
-    unsigned char Image[512];
+    unsigned char Image[EDIDImage::Size];
     const char *ProductID;
     const char *Model;
     int Blocks;
