@@ -25,6 +25,7 @@ class DisplayClass {
 
     bool GetText(char *buffer, int size, bool withStatus);
     bool Import(const char *path, bool complete);
+    // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);
 
     PropertiesClass &GetProperties() { return Properties; }

@@ -3,6 +3,7 @@
 #include "model/DisplayClass.h"
 #include "store/EDIDFileReaderClass.h"
 #include "store/EDIDFileWriterClass.h"
+#include "store/ExportFormat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,7 +60,7 @@ bool DisplayClass::Export(const char *path, int format, const char *model) {
     // a saved override would; the record's own image stays as it is.
     unsigned char image[ImageSize];
     std::memcpy(image, EDID, ImageSize);
-    if (format == 3) AddEmptyExtensionBlock(image);
+    if (format == ExportFormat::DriverInformation) AddEmptyExtensionBlock(image);
     EDIDFileWriterClass writer(image, productID, model);
     bool written = writer.Write(file, format);
     return std::fclose(file) == 0 && written;

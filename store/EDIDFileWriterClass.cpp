@@ -1,5 +1,6 @@
 #include "store/EDIDFileWriterClass.h"
 #include "model/DisplayClass.h"
+#include "store/ExportFormat.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -30,11 +31,11 @@ bool EDIDFileWriterClass::Print(const char *format, ...) {
 bool EDIDFileWriterClass::Write(std::FILE *file, int format) {
     File = file;
     switch (format) {
-    case 1: return WriteBinary();
-    case 2: return WriteTableDump();
-    case 3: return WriteDriverInformation();
-    case 4: return WritePlainDump();
-    case 5: return WriteRegistryScript();
+    case ExportFormat::Binary: return WriteBinary();
+    case ExportFormat::TableDump: return WriteTableDump();
+    case ExportFormat::DriverInformation: return WriteDriverInformation();
+    case ExportFormat::PlainDump: return WritePlainDump();
+    case ExportFormat::RegistryScript: return WriteRegistryScript();
     }
     return false;
 }
