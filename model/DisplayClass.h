@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DetailedResolutionListClass.h"
 #include "model/EstablishedResolutionListClass.h"
@@ -18,12 +19,13 @@ class RegistryClass;
 // bytes may be stale.
 class DisplayClass {
   public:
-    static const int ImageSize = 512;
+    static const int ImageSize = EDIDImage::Size;
 
     DisplayClass();
 
     bool GetText(char *buffer, int size, bool withStatus);
     bool Import(const char *path, bool complete);
+    // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);
 
     PropertiesClass &GetProperties() { return Properties; }
@@ -42,7 +44,9 @@ class DisplayClass {
     bool IsKept() const { return !DeletePending; }
     bool MarkDelete();
     bool MarkKeep();
-    bool IsDigital() const { return (EDID[20] & 0x80) != 0; }
+    bool IsDigital() const {
+        return (EDID[BaseBlock::VideoInput] & BaseBlock::DigitalInputBit) != 0;
+    }
 
     bool GetNewDetailedResolution(DetailedResolutionClass &out);
     bool GetReservedRowText(int row, char *buffer, int size);
