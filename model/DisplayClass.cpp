@@ -89,6 +89,16 @@ bool DisplayClass::ReadLists() {
     return true;
 }
 
+bool DisplayClass::DecodeImage(bool fromOverride) {
+    Properties.Read(EDID, fromOverride);
+    Normalize(EDID, fromOverride);
+    ReadLists();
+    EncodeLists();
+    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
+    Properties.Write(EDID);
+    return true;
+}
+
 // The four descriptor slots start as dummy descriptors (tag 0x10); the resolutions take them in
 // order, and the properties later fill the ones still free.
 bool DisplayClass::EncodeLists() {
