@@ -67,30 +67,11 @@ bool HasIdentifier(const unsigned char *block, unsigned char b1, unsigned char b
 
 } // namespace
 
-CEADataListClass::CEADataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+CEADataListClass::CEADataListClass() : DataBlockListClass(MaxBlocks, BlockSlotSize) {}
 
 int CEADataListClass::GetItemSize(int index) {
     if (!IsValidIndex(index)) return 0;
     return (Slot(index)[0] & 0x1F) + 1;
-}
-
-bool CEADataListClass::UpdateSize() {
-    Size = 0;
-    for (int i = 0; i < Count; i++)
-        Size += GetItemSize(i);
-    return true;
-}
-
-bool CEADataListClass::SetCapacity(int slots) {
-    if (slots < Count) return false;
-    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
-    return true;
-}
-
-bool CEADataListClass::SetMaxSize(int bytes) {
-    if (bytes < Size) return false;
-    MaxSize = bytes < BufferSize ? bytes : BufferSize;
-    return true;
 }
 
 bool CEADataListClass::CanEdit(int index) {
