@@ -1,6 +1,7 @@
 #include "model/DisplayClass.h"
 
-#include <cctype>
+#include "model/TextCase.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -16,16 +17,6 @@ unsigned char ClipboardBytes[ClipboardSize];
 PropertiesClass &ClipboardProperties() {
     static PropertiesClass properties;
     return properties;
-}
-
-int CompareIgnoringCase(const char *a, const char *b, int length) {
-    for (int i = 0; i < length; i++) {
-        int x = std::tolower(static_cast<unsigned char>(a[i]));
-        int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x - y;
-        if (x == 0) break;
-    }
-    return 0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/PropertiesClass.h"
 
+#include "model/TextCase.h"
 #include "model/Unset.h"
 
 #include <cstdio>
@@ -56,10 +57,6 @@ bool CopyOut(const char *text, char *buffer, int size) {
     if (buffer == nullptr || size <= 0) return false;
     std::snprintf(buffer, size, "%s", text);
     return true;
-}
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
 }
 
 bool IsHexDigit(char c) {
@@ -540,7 +537,7 @@ bool PropertiesClass::SetProductID(const char *text) {
     if (text == nullptr) return false;
     SetText(ProductID, text, 7);
     for (char *c = ProductID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 
@@ -550,7 +547,7 @@ bool PropertiesClass::SetRegisteredID(const char *deviceKeyName) {
     if (std::strcmp(deviceKeyName, "Default_Monitor") == 0) deviceKeyName = "PNP09FF";
     SetText(RegisteredID, deviceKeyName, 7);
     for (char *c = RegisteredID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 
