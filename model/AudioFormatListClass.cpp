@@ -36,6 +36,6 @@ bool AudioFormatListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size + 1 || Size > MaxPayload) return false;
     std::memset(data, 0, size);
     data[0] = static_cast<unsigned char>((AudioTag << 5) | Size);
-    std::memcpy(data + 1, Buffer, Size);
+    std::memcpy(data + 1, Buffer.data(), Size);
     return true;
 }

@@ -40,6 +40,6 @@ bool DIDDetailedResolutionListClass::Write(unsigned char *p, int size) {
     std::memset(p, 0, size);
     p[0] = Tag;
     p[2] = (unsigned char)Size;
-    std::memcpy(p + HeaderSize, Buffer, Size);
+    std::memcpy(p + HeaderSize, Buffer.data(), Size);
     return true;
 }
