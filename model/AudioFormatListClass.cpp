@@ -37,6 +37,6 @@ bool AudioFormatListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size + HeaderSize || Size > CEAHeader::MaxLength) return false;
     std::memset(data, 0, size);
     data[0] = CEAHeader::Make(CEATag::Audio, Size);
-    std::memcpy(data + HeaderSize, Buffer, Size);
+    std::memcpy(data + HeaderSize, Buffer.data(), Size);
     return true;
 }

@@ -76,30 +76,11 @@ bool HasIdentifier(const unsigned char *block, const unsigned char *identifier) 
 
 } // namespace
 
-CEADataListClass::CEADataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+CEADataListClass::CEADataListClass() : DataBlockListClass(MaxBlocks, BlockSlotSize) {}
 
 int CEADataListClass::GetItemSize(int index) {
     if (!IsValidIndex(index)) return 0;
     return CEAHeader::LengthOf(Slot(index)[0]) + CEAHeader::Size;
-}
-
-bool CEADataListClass::UpdateSize() {
-    Size = 0;
-    for (int i = 0; i < Count; i++)
-        Size += GetItemSize(i);
-    return true;
-}
-
-bool CEADataListClass::SetCapacity(int slots) {
-    if (slots < Count) return false;
-    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
-    return true;
-}
-
-bool CEADataListClass::SetMaxSize(int bytes) {
-    if (bytes < Size) return false;
-    MaxSize = bytes < BufferSize ? bytes : BufferSize;
-    return true;
 }
 
 bool CEADataListClass::CanEdit(int index) {

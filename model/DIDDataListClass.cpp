@@ -82,30 +82,11 @@ void TileText(const unsigned char *b, char *buffer, int size) {
 
 } // namespace
 
-DIDDataListClass::DIDDataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+DIDDataListClass::DIDDataListClass() : DataBlockListClass(MaxBlocks, BlockSlotSize) {}
 
 int DIDDataListClass::GetItemSize(int index) {
     if (!IsValidIndex(index)) return 0;
     return Slot(index)[DIDHeader::LengthByte] + HeaderSize;
-}
-
-bool DIDDataListClass::UpdateSize() {
-    Size = 0;
-    for (int i = 0; i < Count; i++)
-        Size += GetItemSize(i);
-    return true;
-}
-
-bool DIDDataListClass::SetCapacity(int slots) {
-    if (slots < Count) return false;
-    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
-    return true;
-}
-
-bool DIDDataListClass::SetMaxSize(int bytes) {
-    if (bytes < Size) return false;
-    MaxSize = bytes < BufferSize ? bytes : BufferSize;
-    return true;
 }
 
 // A new block needs at least its 3-byte header.

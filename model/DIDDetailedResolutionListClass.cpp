@@ -41,6 +41,6 @@ bool DIDDetailedResolutionListClass::Write(unsigned char *p, int size) {
     std::memset(p, 0, size);
     p[DIDHeader::TagByte] = DIDTag::TypeITimings;
     p[DIDHeader::LengthByte] = (unsigned char)Size;
-    std::memcpy(p + HeaderSize, Buffer, Size);
+    std::memcpy(p + HeaderSize, Buffer.data(), Size);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "model/DisplayClass.h"
 
-#include <cctype>
+#include "model/TextCase.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -14,16 +15,6 @@ unsigned char ClipboardBytes[ClipboardSize];
 PropertiesClass &ClipboardProperties() {
     static PropertiesClass properties;
     return properties;
-}
-
-int CompareIgnoringCase(const char *a, const char *b, int length) {
-    for (int i = 0; i < length; i++) {
-        int x = std::tolower(static_cast<unsigned char>(a[i]));
-        int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x - y;
-        if (x == 0) break;
-    }
-    return 0;
 }
 
 } // namespace
@@ -90,6 +81,16 @@ bool DisplayClass::ReadLists() {
     EstablishedResolutions.SetResetPoint();
     ExtensionBlocks.Read(EDID + BaseBlock::ExtensionCount, BaseBlock::ExtensionListSize);
     ExtensionBlocks.SetResetPoint();
+    return true;
+}
+
+bool DisplayClass::DecodeImage(bool fromOverride) {
+    Properties.Read(EDID, fromOverride);
+    Normalize(EDID, fromOverride);
+    ReadLists();
+    EncodeLists();
+    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
+    Properties.Write(EDID);
     return true;
 }
 

@@ -35,6 +35,11 @@ class DisplayClass {
     bool ReadLists();
     bool DecodeLists();
     bool EncodeLists();
+    // Decodes the working image as a load does: the properties are read from block 0 first
+    // (normalising rewrites its version and serial bytes), then block 0 is normalised, the lists
+    // are read with their reset points and encoded back, and the properties take the descriptor
+    // slots left. `fromOverride` as for PropertiesClass::Read and Normalize.
+    bool DecodeImage(bool fromOverride);
 
     bool CanCopy();
     bool Copy();
@@ -119,7 +124,6 @@ class DisplayClass {
     bool Matched = false;
     bool DeletePending = false;
     bool RestartRequired = false;
-    PropertiesClass RegistryProperties;
     PropertiesClass Properties;
     PropertiesClass SavedProperties;
     DetailedResolutionListClass DetailedResolutions;

@@ -39,7 +39,7 @@ bool ExtensionBlockListClass::Write(unsigned char *p, int size) {
     if (p == nullptr || size < Size + CountBytes) return false;
     std::memset(p, 0, size);
     p[0] = (unsigned char)Count;
-    std::memcpy(p + CountBytes, Buffer, Size);
+    std::memcpy(p + CountBytes, Buffer.data(), Size);
     return true;
 }
 

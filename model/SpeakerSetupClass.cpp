@@ -17,9 +17,9 @@ const unsigned char Surround71Preset[BitsLength] = {0x4F, 0x00, 0x00};
 } // namespace
 
 SpeakerSetupClass::SpeakerSetupClass() : BitListClass(BitsLength, SpeakerMask) {
-    std::memcpy(Bits, StereoPreset, BitsLength);
-    std::memcpy(SavedBits, StereoPreset, BitsLength);
-    std::memcpy(UndoBits, StereoPreset, BitsLength);
+    std::memcpy(Bits.data(), StereoPreset, BitsLength);
+    std::memcpy(SavedBits.data(), StereoPreset, BitsLength);
+    std::memcpy(UndoBits.data(), StereoPreset, BitsLength);
 }
 
 // Payload bytes after the third are ignored; the object keeps its bits when the block is refused.
@@ -55,11 +55,11 @@ bool SpeakerSetupClass::SetBit(int n, bool on) {
 }
 
 bool SpeakerSetupClass::CanSelect(const unsigned char *preset) {
-    return std::memcmp(Bits, preset, BitsLength) != 0;
+    return std::memcmp(Bits.data(), preset, BitsLength) != 0;
 }
 
 bool SpeakerSetupClass::Select(const unsigned char *preset) {
-    std::memcpy(Bits, preset, BitsLength);
+    std::memcpy(Bits.data(), preset, BitsLength);
     return true;
 }
 

@@ -77,6 +77,6 @@ bool StandardResolutionListClass::Read(const unsigned char *data, int size) {
 
 bool StandardResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size) return false;
-    std::memcpy(data, Buffer, Size);
+    std::memcpy(data, Buffer.data(), Size);
     return true;
 }

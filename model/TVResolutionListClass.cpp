@@ -99,7 +99,7 @@ bool TVResolutionListClass::Write(unsigned char *data, int size) {
     } else {
         data[0] = CEAHeader::Make(CEATag::Video, Size);
     }
-    std::memcpy(data + header, Buffer, Size);
+    std::memcpy(data + header, Buffer.data(), Size);
     return true;
 }
 

@@ -61,6 +61,7 @@ bool DisplayClass::Load(const char *deviceID, const char *instanceID) {
     std::snprintf(InstanceID, sizeof InstanceID, "%s", instanceID);
     if (!Registry || !ReadDescription()) return false;
     Active = Monitors && Monitors->IsActive(DeviceID, InstanceID);
+    Properties.SetRegisteredID(DeviceID);
     Override = ReadOverride();
     DefaultEDID = false;
     if (!ReadEDID()) {
@@ -111,9 +112,8 @@ bool DisplayClass::ReadOverride() {
         return false;
     }
     std::memcpy(EDID, buffer, EDIDImage::BlockSize);
+    // The block's own descriptors are read over these values when the load is finished.
     Properties.ReadRegistry(*Registry, key);
-    Properties.SetRegisteredID(DeviceID);
-    Properties.Read(EDID, true);
     for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
         char name[2] = {static_cast<char>('0' + block), 0};
         size = sizeof buffer;
@@ -138,8 +138,6 @@ bool DisplayClass::ReadEDID() {
         return false;
     }
     std::memcpy(RegistryEDID, buffer, size / EDIDImage::BlockSize * EDIDImage::BlockSize);
-    RegistryProperties.SetRegisteredID(DeviceID);
-    RegistryProperties.Read(RegistryEDID, false);
     Registry->CloseKey(key);
     return true;
 }
@@ -151,8 +149,6 @@ bool DisplayClass::ReadDefaultEDID() {
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
     std::memcpy(RegistryEDID, DefaultBaseBlock, sizeof DefaultBaseBlock);
-    RegistryProperties.SetRegisteredID(DeviceID);
-    RegistryProperties.Read(RegistryEDID, false);
     Registry->CloseKey(key);
     return true;
 }
@@ -191,19 +187,14 @@ bool DisplayClass::FinishLoad(DiagnosticLogClass *log) {
         }
     } else {
         std::memcpy(EDID, RegistryEDID, ImageSize);
-        Properties = RegistryProperties;
     }
+    DecodeImage(Override);
     char caption[256];
     GetText(caption, sizeof caption, true);
     if (log)
         log->WriteRecord(Matched, caption, RegistryEDID);
     else
         DiagnosticLogClass::AppendRecord(LogPath, Matched, caption, RegistryEDID);
-    Normalize(EDID, Override);
-    ReadLists();
-    EncodeLists();
-    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
-    Properties.Write(EDID);
     std::memcpy(SavedEDID, EDID, ImageSize);
     SavedProperties = Properties;
     return true;

@@ -1,5 +1,7 @@
 #include "store/EDIDFileReaderClass.h"
 
+#include "model/TextCase.h"
+
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -53,14 +55,6 @@ bool ParseDecimal(const char *text, long long &value) {
         if ((number = number * 10 + (*text - '0')) > INT_MAX) number = INT_MAX;
     value = negative ? -number : number;
     return true;
-}
-
-bool EqualsIgnoringCase(const char *a, const char *b) {
-    for (; *a && *b; a++, b++)
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
 }
 
 } // namespace
@@ -236,10 +230,10 @@ bool EDIDFileReaderClass::ReadDriverInformation() {
             tokens.push_back(token);
         long long number;
         unsigned type;
-        if (tokens.size() < 4 || !EqualsIgnoringCase(tokens[0], "HKR") ||
-            !EqualsIgnoringCase(tokens[1], "EDID_OVERRIDE") || !ParseDecimal(tokens[2], number) ||
-            number < 0 || number > EDIDImage::LastExtension || !ParseHex(tokens[3], type) ||
-            type != 1)
+        if (tokens.size() < 4 || CompareIgnoringCase(tokens[0], "HKR") != 0 ||
+            CompareIgnoringCase(tokens[1], "EDID_OVERRIDE") != 0 ||
+            !ParseDecimal(tokens[2], number) || number < 0 || number > EDIDImage::LastExtension ||
+            !ParseHex(tokens[3], type) || type != 1)
             continue;
         if (tokens.size() != 4 + EDIDImage::BlockSize) return Result;
         for (int i = 0; i < EDIDImage::BlockSize; i++) {
