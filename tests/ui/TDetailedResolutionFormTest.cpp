@@ -103,6 +103,11 @@ TEST(TDetailedResolutionForm, ControlsAndTheirTexts) {
                   {w.Rate2, "Pixel clock:"},      {w.Hz, "Hz"},
                   {w.kHz, "kHz"},                 {w.MHz, "MHz"}};
     for (const LabelText &l : labels) EXPECT_EQ(l.Control.GetText(), l.Text);
+    for (Label *head : {&w.Horizontal, &w.Vertical, &w.Active}) {
+        LOGFONTA font = {};
+        GetObjectA(head->GetFont(), sizeof font, &font);
+        EXPECT_EQ(font.lfWeight, head == &w.Active ? FW_NORMAL : FW_BOLD) << head->GetText();
+    }
     EXPECT_EQ(w.ParametersGroupBox.GetText(), " Parameters ");
     EXPECT_EQ(w.FrequencyGroupBox.GetText(), " Frequency ");
     EXPECT_EQ(w.Last0.GetText(), "Back porch:");

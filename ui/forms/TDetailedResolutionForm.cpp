@@ -156,9 +156,10 @@ void TDetailedResolutionForm::LayOut() {
     auto textTop = [&](int rowTop) { return rowTop + (rowHeight - M.TextHeight) / 2; };
     auto radioTop = [&](int rowTop) { return rowTop + (rowHeight - M.RadioHeight) / 2; };
     auto checkTop = [&](int rowTop) { return rowTop + (rowHeight - M.CheckBoxHeight) / 2; };
-    auto place = [&](Label &label, int left, int top) {
-        label.SetPosition(left, top);
-        label.AutoSize();
+    // Labels fill the room up to the next control: a label cut to its measured width can lose
+    // its last character to rounding when it is drawn.
+    auto place = [&](Label &label, int left, int top, int width) {
+        label.SetBounds(left, top, width, M.TextHeight);
     };
 
     // Columns, shared by both groups so that all edits line up: row labels (or the radio
@@ -183,9 +184,10 @@ void TDetailedResolutionForm::LayOut() {
     const int unitOffset = editWidth + M.LabelGap;
     const int interlacedWidth = M.CheckBoxExtra + TextWidth("Interlaced");
     const int nativeWidth = M.CheckBoxExtra + TextWidth("Native");
+    const int nativeLeft = vEditLeft + interlacedWidth + unit;
     int innerRight = std::max({vEditLeft + unitOffset + TextWidth(WidestLinesText),
                                vEditLeft + TextWidth(WidestActualText),
-                               vEditLeft + interlacedWidth + unit + nativeWidth});
+                               nativeLeft + nativeWidth + M.LabelGap});
     // The top row must hold the label, the widest mode name and the three buttons.
     const int timingListWidth = TextWidth(WidestTimingText) + M.DigitWidth + M.EditHeight;
     const int timingRowWidth = TextWidth("Timing:") + M.LabelGap + timingListWidth + unit +
@@ -195,14 +197,14 @@ void TDetailedResolutionForm::LayOut() {
 
     // Top row: the label, the list filling the space, the buttons right-aligned with the groups.
     int top = unit;
-    place(Timing, groupLeft, top + (M.EditHeight - M.TextHeight) / 2);
+    const int listLeft = groupLeft + TextWidth("Timing:") + M.LabelGap;
+    place(Timing, groupLeft, top + (M.EditHeight - M.TextHeight) / 2, listLeft - groupLeft);
     int buttonLeft = groupRight - M.FrameAdjust2 - 3 * M.ButtonWidth;
     for (PushButton *button : {&TimingCopyButton, &TimingPasteButton, &TimingResetButton}) {
         button->SetBounds(buttonLeft, top, M.ButtonWidth, M.ButtonHeight);
         CenterCaption(*button, TextWidth(button->GetText()));
         buttonLeft += M.ButtonWidth;
     }
-    int listLeft = groupLeft + Timing.GetWidth() + M.LabelGap;
     int listRight = groupRight - M.FrameAdjust2 - 3 * M.ButtonWidth - M.FrameAdjust1 - unit;
     TimingComboBox.SetBounds(listLeft, top, listRight - listLeft,
                              M.EditHeight + TimingListRows * M.TextHeight + 2);
@@ -212,25 +214,24 @@ void TDetailedResolutionForm::LayOut() {
     // Parameters: the column heads, then one row per value from Active to Sync polarity.
     const int parametersTop = top;
     int y = parametersTop + M.GroupTop;
-    place(Horizontal, hEditLeft, y);
-    place(Vertical, vEditLeft, y);
+    place(Horizontal, hEditLeft, y, columnWidth);
+    place(Vertical, vEditLeft, y, innerRight - vEditLeft);
     y += M.TextHeight + M.LabelGap;
     RadioButton *lasts[] = {&Last0, &Last1, &Last2};
     for (const GeometryRow &row : GeometryRows(*this)) {
-        place(row.Caption, innerLeft, textTop(y));
+        place(row.Caption, innerLeft, textTop(y), labelWidth);
         if (row.Last >= 0) {
             RadioButton &radio = *lasts[row.Last];
             radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(radio.GetText()),
                             M.RadioHeight);
         }
         row.HEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
-        place(row.HUnit, hEditLeft + unitOffset, textTop(y));
+        place(row.HUnit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
         row.VEdit.SetBounds(vEditLeft, y, editWidth, rowHeight);
-        row.VUnit.SetBounds(vEditLeft + unitOffset, textTop(y), innerRight - vEditLeft - unitOffset,
-                            M.TextHeight);
+        place(row.VUnit, vEditLeft + unitOffset, textTop(y), innerRight - vEditLeft - unitOffset);
         y += rowPitch;
     }
-    place(Polarity, innerLeft, textTop(y));
+    place(Polarity, innerLeft, textTop(y), labelWidth);
     for (ComboBox *box : {&HPolarity, &VPolarity}) {
         box->SetBounds(box == &HPolarity ? hEditLeft : vEditLeft, y, editWidth,
                        rowHeight + PolarityListRows * M.TextHeight + 2);
@@ -253,18 +254,18 @@ void TDetailedResolutionForm::LayOut() {
                     {Rate1, LastRate1, HRate, kHz},
                     {Rate2, LastRate2, PClock, MHz}};
     for (RateRow &row : rateRows) {
-        place(row.Caption, innerLeft, textTop(y));
+        place(row.Caption, innerLeft, textTop(y), labelWidth);
         row.Radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(row.Radio.GetText()),
                             M.RadioHeight);
         row.RateEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
-        place(row.Unit, hEditLeft + unitOffset, textTop(y));
+        place(row.Unit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
         if (&row.RateEdit == &VRate || &row.RateEdit == &HRate) {
             Label &actual = &row.RateEdit == &VRate ? ActualVRate : ActualHRate;
             actual.SetBounds(vEditLeft, textTop(y), innerRight - vEditLeft, M.TextHeight);
         } else {
-            Interlaced.SetBounds(vEditLeft, checkTop(y), interlacedWidth, M.CheckBoxHeight);
-            Native.SetBounds(vEditLeft + interlacedWidth + unit, checkTop(y), nativeWidth,
-                             M.CheckBoxHeight);
+            // Each box reaches to the next, so that no drawing of the caption clips it.
+            Interlaced.SetBounds(vEditLeft, checkTop(y), nativeLeft - vEditLeft, M.CheckBoxHeight);
+            Native.SetBounds(nativeLeft, checkTop(y), innerRight - nativeLeft, M.CheckBoxHeight);
         }
         y += rowPitch;
     }
