@@ -164,7 +164,7 @@ void TDetailedResolutionForm::LayOut() {
 
     // Columns, shared by both groups so that all edits line up: row labels (or the radio
     // buttons lying over them), then the horizontal column, then the vertical one. A column
-    // is an edit and its unit label; the rates' units are no wider than "pixels".
+    // is an edit and its unit label.
     int labelWidth = 0;
     for (Label *label : {&Active, &Front, &Sync, &Back, &Blank, &Total, &Polarity, &Rate0, &Rate1,
                          &Rate2})
@@ -191,7 +191,7 @@ void TDetailedResolutionForm::LayOut() {
     // The top row must hold the label, the widest mode name and the three buttons.
     const int timingListWidth = TextWidth(WidestTimingText) + M.DigitWidth + M.EditHeight;
     const int timingRowWidth = TextWidth("Timing:") + M.LabelGap + timingListWidth + unit +
-                               M.FrameAdjust1 + 3 * M.ButtonWidth + M.FrameAdjust2;
+                               3 * M.ButtonWidth - M.FrameAdjust2;
     innerRight = std::max(innerRight, groupLeft + timingRowWidth - M.GroupInset);
     const int groupRight = innerRight + M.GroupInset;
 
@@ -199,13 +199,15 @@ void TDetailedResolutionForm::LayOut() {
     int top = unit;
     const int listLeft = groupLeft + TextWidth("Timing:") + M.LabelGap;
     place(Timing, groupLeft, top + (M.EditHeight - M.TextHeight) / 2, listLeft - groupLeft);
-    int buttonLeft = groupRight - M.FrameAdjust2 - 3 * M.ButtonWidth;
+    // Button frames end where the groups' etched frames do, one pixel inside their bounds.
+    const int buttonsRight = groupRight + M.FrameAdjust2;
+    int buttonLeft = buttonsRight - 3 * M.ButtonWidth;
     for (PushButton *button : {&TimingCopyButton, &TimingPasteButton, &TimingResetButton}) {
         button->SetBounds(buttonLeft, top, M.ButtonWidth, M.ButtonHeight);
         CenterCaption(*button, TextWidth(button->GetText()));
         buttonLeft += M.ButtonWidth;
     }
-    int listRight = groupRight - M.FrameAdjust2 - 3 * M.ButtonWidth - M.FrameAdjust1 - unit;
+    int listRight = buttonsRight - 3 * M.ButtonWidth - unit;
     TimingComboBox.SetBounds(listLeft, top, listRight - listLeft,
                              M.EditHeight + TimingListRows * M.TextHeight + 2);
     TimingComboBox.SetFieldHeight(M.EditHeight);
@@ -274,7 +276,7 @@ void TDetailedResolutionForm::LayOut() {
 
     // OK and Cancel at the bottom right.
     y += unit;
-    int cancelLeft = groupRight - M.FrameAdjust2 - M.FormButtonWidth;
+    int cancelLeft = buttonsRight - M.FormButtonWidth;
     int okLeft = cancelLeft - unit - M.FormButtonWidth;
     FormOKButton.SetBounds(okLeft, y, M.FormButtonWidth, M.FormButtonHeight);
     FormCancelButton.SetBounds(cancelLeft, y, M.FormButtonWidth, M.FormButtonHeight);
