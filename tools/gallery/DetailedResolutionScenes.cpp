@@ -37,7 +37,7 @@ void OpenDetailedManual() { Open(0, nullptr); }
 
 void OpenDetailedAutomatic() {
     Open(0, [](DetailedResolutionClass &r) {
-        r.SetTiming(4);
+        r.SetTiming(DetailedResolutionClass::CRTStandard);
         r.SetVRate(75000);
     });
 }
@@ -47,7 +47,7 @@ void OpenDetailedInterlaced() {
 }
 
 void OpenDetailedDisplayID() {
-    Open(1, [](DetailedResolutionClass &r) { r.SetLastRate(2); });
+    Open(1, [](DetailedResolutionClass &r) { r.SetLastRate(DetailedResolutionClass::LastPClock); });
 }
 
 void OpenDetailedInvalid() {

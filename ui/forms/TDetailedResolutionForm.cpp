@@ -55,13 +55,13 @@ std::array<GeometryRow, 6> GeometryRows(TDetailedResolutionForm &f) {
          &Record::GetVSyncLinesText, -1},
         {f.Back, f.HBack, f.BackPixels, f.VBack, f.BackLines, &Record::GetHBack,
          &Record::IsValidHBack, &Record::GetVBack, &Record::IsValidVBack,
-         &Record::GetVBackLinesText, 0},
+         &Record::GetVBackLinesText, Record::LastBack},
         {f.Blank, f.HBlank, f.BlankPixels, f.VBlank, f.BlankLines, &Record::GetHBlank,
          &Record::IsValidHBlank, &Record::GetVBlank, &Record::IsValidVBlank,
-         &Record::GetVBlankLinesText, 1},
+         &Record::GetVBlankLinesText, Record::LastBlank},
         {f.Total, f.HTotal, f.TotalPixels, f.VTotal, f.TotalLines, &Record::GetHTotal,
          &Record::IsValidHTotal, &Record::GetVTotal, &Record::IsValidVTotal,
-         &Record::GetVTotalLinesText, 2},
+         &Record::GetVTotalLinesText, Record::LastTotal},
     }};
 }
 
@@ -363,7 +363,7 @@ void TDetailedResolutionForm::ShowNumber(Edit &edit, const std::string &text, bo
 
 void TDetailedResolutionForm::RefreshParameters() {
     const Record &r = *Resolution;
-    const bool manual = r.GetTiming() == 0;
+    const bool manual = r.GetTiming() == Record::Manual;
     RadioButton *lasts[] = {&Last0, &Last1, &Last2};
     for (const GeometryRow &row : GeometryRows(*this)) {
         // The active sizes are always entered; the rest only in Manual, and of back porch,
@@ -393,16 +393,16 @@ void TDetailedResolutionForm::RefreshParameters() {
 
 void TDetailedResolutionForm::RefreshFrequency() {
     const Record &r = *Resolution;
-    const bool manual = r.GetTiming() == 0;
+    const bool manual = r.GetTiming() == Record::Manual;
     const bool valid = r.IsRateValid();
     ShowNumber(VRate, FormatFixed(r.GetVRate(), RateMaxLength, RateDecimals),
-               !manual || r.IsLastRate(0), valid);
+               !manual || r.IsLastRate(Record::LastVRate), valid);
     HRate.SetEnabled(manual);
     ShowNumber(HRate, FormatFixed(r.GetHRate(), RateMaxLength, RateDecimals),
-               manual && r.IsLastRate(1), valid);
+               manual && r.IsLastRate(Record::LastHRate), valid);
     PClock.SetEnabled(manual);
     ShowNumber(PClock, FormatFixed(r.GetPClock(), RateMaxLength, ClockDecimals),
-               manual && r.IsLastRate(2), valid);
+               manual && r.IsLastRate(Record::LastPClock), valid);
 
     RadioButton *radios[] = {&LastRate0, &LastRate1, &LastRate2};
     Label *captions[] = {&Rate0, &Rate1, &Rate2};
@@ -460,14 +460,14 @@ void TDetailedResolutionForm::TimingResetButtonClick() {
 
 void TDetailedResolutionForm::ChooseLast(int last) {
     // Outside Manual the labels stand where the radio buttons were and choose nothing.
-    if (Updating || !Resolution || Resolution->GetTiming() != 0) return;
+    if (Updating || !Resolution || Resolution->GetTiming() != Record::Manual) return;
     Resolution->SetLast(last);
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::Last0Click() { ChooseLast(0); }
-void TDetailedResolutionForm::Last1Click() { ChooseLast(1); }
-void TDetailedResolutionForm::Last2Click() { ChooseLast(2); }
+void TDetailedResolutionForm::Last0Click() { ChooseLast(Record::LastBack); }
+void TDetailedResolutionForm::Last1Click() { ChooseLast(Record::LastBlank); }
+void TDetailedResolutionForm::Last2Click() { ChooseLast(Record::LastTotal); }
 
 void TDetailedResolutionForm::SetGeometry(Edit &edit, bool (DetailedResolutionClass::*setter)(int)) {
     if (Updating || !Resolution) return;
@@ -501,14 +501,14 @@ void TDetailedResolutionForm::VPolarityChange() {
 }
 
 void TDetailedResolutionForm::ChooseLastRate(int lastRate) {
-    if (Updating || !Resolution || Resolution->GetTiming() != 0) return;
+    if (Updating || !Resolution || Resolution->GetTiming() != Record::Manual) return;
     Resolution->SetLastRate(lastRate);
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::LastRate0Click() { ChooseLastRate(0); }
-void TDetailedResolutionForm::LastRate1Click() { ChooseLastRate(1); }
-void TDetailedResolutionForm::LastRate2Click() { ChooseLastRate(2); }
+void TDetailedResolutionForm::LastRate0Click() { ChooseLastRate(Record::LastVRate); }
+void TDetailedResolutionForm::LastRate1Click() { ChooseLastRate(Record::LastHRate); }
+void TDetailedResolutionForm::LastRate2Click() { ChooseLastRate(Record::LastPClock); }
 
 void TDetailedResolutionForm::SetRate(Edit &edit, int decimals,
                                       bool (DetailedResolutionClass::*setter)(long long)) {
