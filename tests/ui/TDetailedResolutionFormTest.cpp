@@ -23,10 +23,18 @@ const unsigned char DisplayID1080[20] = {0x01, 0x3A, 0x00, 0x80, 0x7F, 0x07, 0x1
 
 const COLORREF Red = RGB(255, 0, 0);
 const COLORREF LightRed = RGB(255, 128, 128);
-COLORREF Black() { return GetSysColor(COLOR_WINDOWTEXT); }
-COLORREF Grey() { return GetSysColor(COLOR_GRAYTEXT); }
-COLORREF WindowColor() { return GetSysColor(COLOR_WINDOW); }
-COLORREF ButtonFace() { return GetSysColor(COLOR_BTNFACE); }
+COLORREF Black() {
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+COLORREF Grey() {
+    return GetSysColor(COLOR_GRAYTEXT);
+}
+COLORREF WindowColor() {
+    return GetSysColor(COLOR_WINDOW);
+}
+COLORREF ButtonFace() {
+    return GetSysColor(COLOR_BTNFACE);
+}
 
 // A record read from its bytes and a window shown on it, as the owner opens one.
 struct Session {
@@ -34,8 +42,10 @@ struct Session {
     TDetailedResolutionForm Window{nullptr};
 
     explicit Session(int type = 0) : Resolution(type) {
-        if (type == 0) EXPECT_TRUE(Resolution.Read(Descriptor1080, sizeof Descriptor1080));
-        else EXPECT_TRUE(Resolution.Read(DisplayID1080, sizeof DisplayID1080));
+        if (type == 0)
+            EXPECT_TRUE(Resolution.Read(Descriptor1080, sizeof Descriptor1080));
+        else
+            EXPECT_TRUE(Resolution.Read(DisplayID1080, sizeof DisplayID1080));
         Window.SetElement(&Resolution);
         Window.Show();
     }
@@ -80,10 +90,14 @@ TEST(TDetailedResolutionForm, ControlsAndTheirTexts) {
     TDetailedResolutionForm &w = s.Window;
     EXPECT_EQ(w.GetCaption(), "Detailed Resolution");
     ASSERT_EQ(w.TimingComboBox.GetCount(), 6);
-    const char *modes[] = {"Manual", "Automatic - LCD standard", "Automatic - LCD native",
-                           "Automatic - LCD reduced", "Automatic - CRT standard",
+    const char *modes[] = {"Manual",
+                           "Automatic - LCD standard",
+                           "Automatic - LCD native",
+                           "Automatic - LCD reduced",
+                           "Automatic - CRT standard",
                            "Automatic - Old standard"};
-    for (int i = 0; i < 6; i++) EXPECT_EQ(w.TimingComboBox.GetLine(i), modes[i]);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(w.TimingComboBox.GetLine(i), modes[i]);
     for (ComboBox *box : {&w.HPolarity, &w.VPolarity}) {
         ASSERT_EQ(box->GetCount(), 2);
         EXPECT_EQ(box->GetLine(0), " -");
@@ -92,17 +106,28 @@ TEST(TDetailedResolutionForm, ControlsAndTheirTexts) {
     struct LabelText {
         Label &Control;
         const char *Text;
-    } labels[] = {{w.Timing, "Timing:"},          {w.Horizontal, "Horizontal"},
-                  {w.Vertical, "Vertical"},       {w.Active, "Active:"},
-                  {w.Front, "Front porch:"},      {w.Sync, "Sync width:"},
-                  {w.Back, "Back porch:"},        {w.Blank, "Blanking:"},
-                  {w.Total, "Total:"},            {w.Polarity, "Sync polarity:"},
-                  {w.ActivePixels, "pixels"},     {w.TotalPixels, "pixels"},
-                  {w.ActiveLines, "lines"},       {w.TotalLines, "lines"},
-                  {w.Rate0, "Refresh rate:"},     {w.Rate1, "Horizontal:"},
-                  {w.Rate2, "Pixel clock:"},      {w.Hz, "Hz"},
-                  {w.kHz, "kHz"},                 {w.MHz, "MHz"}};
-    for (const LabelText &l : labels) EXPECT_EQ(l.Control.GetText(), l.Text);
+    } labels[] = {{w.Timing, "Timing:"},
+                  {w.Horizontal, "Horizontal"},
+                  {w.Vertical, "Vertical"},
+                  {w.Active, "Active:"},
+                  {w.Front, "Front porch:"},
+                  {w.Sync, "Sync width:"},
+                  {w.Back, "Back porch:"},
+                  {w.Blank, "Blanking:"},
+                  {w.Total, "Total:"},
+                  {w.Polarity, "Sync polarity:"},
+                  {w.ActivePixels, "pixels"},
+                  {w.TotalPixels, "pixels"},
+                  {w.ActiveLines, "lines"},
+                  {w.TotalLines, "lines"},
+                  {w.Rate0, "Refresh rate:"},
+                  {w.Rate1, "Horizontal:"},
+                  {w.Rate2, "Pixel clock:"},
+                  {w.Hz, "Hz"},
+                  {w.kHz, "kHz"},
+                  {w.MHz, "MHz"}};
+    for (const LabelText &l : labels)
+        EXPECT_EQ(l.Control.GetText(), l.Text);
     for (Label *head : {&w.Horizontal, &w.Vertical, &w.Active}) {
         LOGFONTA font = {};
         GetObjectA(head->GetFont(), sizeof font, &font);
@@ -123,15 +148,16 @@ TEST(TDetailedResolutionForm, ControlsAndTheirTexts) {
     EXPECT_EQ(Caption(w.TimingResetButton), "Reset");
     EXPECT_EQ(Caption(w.FormOKButton), "OK");
     EXPECT_EQ(Caption(w.FormCancelButton), "Cancel");
-    for (Edit *edit : {&w.HActive, &w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.VActive,
-                       &w.VFront, &w.VSync, &w.VBack, &w.VBlank})
+    for (Edit *edit : {&w.HActive, &w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.VActive, &w.VFront,
+                       &w.VSync, &w.VBack, &w.VBlank})
         EXPECT_EQ(edit->GetMaxLength(), 5);
     EXPECT_EQ(w.HTotal.GetMaxLength(), 6);
     EXPECT_EQ(w.VTotal.GetMaxLength(), 6);
-    for (Edit *edit : {&w.VRate, &w.HRate, &w.PClock}) EXPECT_EQ(edit->GetMaxLength(), 7);
+    for (Edit *edit : {&w.VRate, &w.HRate, &w.PClock})
+        EXPECT_EQ(edit->GetMaxLength(), 7);
     // The radio buttons are chosen by the window, never reached by tabbing.
-    for (RadioButton *radio : {&w.Last0, &w.Last1, &w.Last2, &w.LastRate0, &w.LastRate1,
-                               &w.LastRate2})
+    for (RadioButton *radio :
+         {&w.Last0, &w.Last1, &w.Last2, &w.LastRate0, &w.LastRate1, &w.LastRate2})
         EXPECT_EQ(GetWindowLongA(radio->GetHandle(), GWL_STYLE) & WS_TABSTOP, 0);
 }
 
@@ -188,8 +214,8 @@ TEST(TDetailedResolutionForm, ModeSwitching) {
             EXPECT_EQ(TextColorOf(*edit), Black());
             EXPECT_EQ(BackgroundColorOf(*edit), WindowColor());
         }
-        for (Edit *edit : {&w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.HTotal, &w.VFront,
-                           &w.VSync, &w.VBack, &w.VBlank, &w.VTotal, &w.HRate, &w.PClock}) {
+        for (Edit *edit : {&w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.HTotal, &w.VFront, &w.VSync,
+                           &w.VBack, &w.VBlank, &w.VTotal, &w.HRate, &w.PClock}) {
             EXPECT_EQ(edit->IsEnabled(), manual);
             EXPECT_EQ(BackgroundColorOf(*edit), manual ? WindowColor() : ButtonFace());
         }
@@ -201,18 +227,19 @@ TEST(TDetailedResolutionForm, ModeSwitching) {
         EXPECT_EQ(w.HPolarity.IsEnabled(), manual);
         EXPECT_EQ(w.VPolarity.IsEnabled(), manual);
 
-        for (RadioButton *radio : {&w.Last0, &w.Last1, &w.Last2, &w.LastRate0, &w.LastRate1,
-                                   &w.LastRate2})
+        for (RadioButton *radio :
+             {&w.Last0, &w.Last1, &w.Last2, &w.LastRate0, &w.LastRate1, &w.LastRate2})
             EXPECT_EQ(radio->IsVisible(), manual);
         for (Label *label : {&w.Back, &w.Blank, &w.Total, &w.Rate0, &w.Rate1, &w.Rate2})
             EXPECT_EQ(label->IsVisible(), !manual);
         for (Label *label : {&w.Active, &w.ActivePixels, &w.ActiveLines, &w.Rate0, &w.Hz,
                              &w.Horizontal, &w.Vertical})
             EXPECT_EQ(label->GetTextColor(), Black());
-        for (Label *label : {&w.Front, &w.Sync, &w.Back, &w.Blank, &w.Total, &w.Polarity,
-                             &w.FrontPixels, &w.SyncPixels, &w.BackPixels, &w.BlankPixels,
-                             &w.TotalPixels, &w.FrontLines, &w.SyncLines, &w.BackLines,
-                             &w.BlankLines, &w.TotalLines, &w.Rate1, &w.Rate2, &w.kHz, &w.MHz})
+        for (Label *label :
+             {&w.Front,       &w.Sync,        &w.Back,       &w.Blank,      &w.Total,
+              &w.Polarity,    &w.FrontPixels, &w.SyncPixels, &w.BackPixels, &w.BlankPixels,
+              &w.TotalPixels, &w.FrontLines,  &w.SyncLines,  &w.BackLines,  &w.BlankLines,
+              &w.TotalLines,  &w.Rate1,       &w.Rate2,      &w.kHz,        &w.MHz})
             EXPECT_EQ(label->GetTextColor(), dependent);
         EXPECT_TRUE(w.FormOKButton.IsEnabled());
     }
@@ -516,23 +543,23 @@ TEST(TDetailedResolutionForm, Layout) {
     };
     RECT client = {0, 0, w.GetClientWidth(), w.GetClientHeight()};
     std::vector<Control *> parameters = {
-        &w.Horizontal, &w.Vertical, &w.Active,       &w.Front,       &w.Sync,
-        &w.Back,       &w.Blank,    &w.Total,        &w.Polarity,    &w.Last0,
-        &w.Last1,      &w.Last2,    &w.HActive,      &w.HFront,      &w.HSync,
-        &w.HBack,      &w.HBlank,   &w.HTotal,       &w.HPolarity,   &w.VActive,
-        &w.VFront,     &w.VSync,    &w.VBack,        &w.VBlank,      &w.VTotal,
+        &w.Horizontal, &w.Vertical,     &w.Active,      &w.Front,       &w.Sync,
+        &w.Back,       &w.Blank,        &w.Total,       &w.Polarity,    &w.Last0,
+        &w.Last1,      &w.Last2,        &w.HActive,     &w.HFront,      &w.HSync,
+        &w.HBack,      &w.HBlank,       &w.HTotal,      &w.HPolarity,   &w.VActive,
+        &w.VFront,     &w.VSync,        &w.VBack,       &w.VBlank,      &w.VTotal,
         &w.VPolarity,  &w.ActivePixels, &w.TotalPixels, &w.ActiveLines, &w.TotalLines};
-    std::vector<Control *> frequency = {&w.Rate0,     &w.Rate1,       &w.Rate2,
-                                        &w.LastRate0, &w.LastRate1,   &w.LastRate2,
-                                        &w.VRate,     &w.HRate,       &w.PClock,
-                                        &w.Hz,        &w.kHz,         &w.MHz,
-                                        &w.ActualVRate, &w.ActualHRate, &w.Interlaced,
-                                        &w.Native};
-    for (Control *c : parameters) EXPECT_TRUE(inside(c->GetBounds(), w.ParametersGroupBox.GetBounds()));
-    for (Control *c : frequency) EXPECT_TRUE(inside(c->GetBounds(), w.FrequencyGroupBox.GetBounds()));
-    for (Control *c : std::vector<Control *>{&w.TimingComboBox, &w.TimingResetButton,
-                                             &w.ParametersGroupBox, &w.FrequencyGroupBox,
-                                             &w.FormOKButton, &w.FormCancelButton})
+    std::vector<Control *> frequency = {&w.Rate0,       &w.Rate1,       &w.Rate2,      &w.LastRate0,
+                                        &w.LastRate1,   &w.LastRate2,   &w.VRate,      &w.HRate,
+                                        &w.PClock,      &w.Hz,          &w.kHz,        &w.MHz,
+                                        &w.ActualVRate, &w.ActualHRate, &w.Interlaced, &w.Native};
+    for (Control *c : parameters)
+        EXPECT_TRUE(inside(c->GetBounds(), w.ParametersGroupBox.GetBounds()));
+    for (Control *c : frequency)
+        EXPECT_TRUE(inside(c->GetBounds(), w.FrequencyGroupBox.GetBounds()));
+    for (Control *c :
+         std::vector<Control *>{&w.TimingComboBox, &w.TimingResetButton, &w.ParametersGroupBox,
+                                &w.FrequencyGroupBox, &w.FormOKButton, &w.FormCancelButton})
         EXPECT_TRUE(inside(c->GetBounds(), client));
     EXPECT_LE(w.ParametersGroupBox.GetBounds().bottom, w.FrequencyGroupBox.GetTop());
     EXPECT_LE(w.FrequencyGroupBox.GetBounds().bottom, w.FormOKButton.GetTop());

@@ -22,8 +22,10 @@ std::unique_ptr<TDetailedResolutionForm> Window;
 // Reads the timing, lets the scene change it as the user would have, and opens the window.
 void Open(int type, void (*change)(DetailedResolutionClass &)) {
     Resolution = std::make_unique<DetailedResolutionClass>(type);
-    if (type == 0) Resolution->Read(Descriptor1080, sizeof Descriptor1080);
-    else Resolution->Read(DisplayID1080, sizeof DisplayID1080);
+    if (type == 0)
+        Resolution->Read(Descriptor1080, sizeof Descriptor1080);
+    else
+        Resolution->Read(DisplayID1080, sizeof DisplayID1080);
     if (change) change(*Resolution);
     Window = std::make_unique<TDetailedResolutionForm>(nullptr);
     Window->SetElement(Resolution.get());
@@ -33,7 +35,9 @@ void Open(int type, void (*change)(DetailedResolutionClass &)) {
 
 } // namespace
 
-void OpenDetailedManual() { Open(0, nullptr); }
+void OpenDetailedManual() {
+    Open(0, nullptr);
+}
 
 void OpenDetailedAutomatic() {
     Open(0, [](DetailedResolutionClass &r) {

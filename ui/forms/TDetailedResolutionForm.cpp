@@ -72,7 +72,9 @@ void Check(RadioButton &radio, bool checked) {
     radio.SetTabStop(false);
 }
 
-COLORREF LabelColor(bool normal) { return GetSysColor(normal ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT); }
+COLORREF LabelColor(bool normal) {
+    return GetSysColor(normal ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+}
 
 } // namespace
 
@@ -116,11 +118,13 @@ void TDetailedResolutionForm::CreateControls() {
     VTotal.Create(*this, TotalMaxLength);
     VPolarity.Create(*this);
     for (ComboBox *box : {&HPolarity, &VPolarity})
-        for (const char *item : PolarityItems) box->Add(item);
+        for (const char *item : PolarityItems)
+            box->Add(item);
     for (Label *unit :
          {&ActivePixels, &FrontPixels, &SyncPixels, &BackPixels, &BlankPixels, &TotalPixels})
         unit->Create(*this, "pixels");
-    for (Label *unit : {&ActiveLines, &FrontLines, &SyncLines, &BackLines, &BlankLines, &TotalLines})
+    for (Label *unit :
+         {&ActiveLines, &FrontLines, &SyncLines, &BackLines, &BlankLines, &TotalLines})
         unit->Create(*this, "lines");
 
     FrequencyGroupBox.Create(*this, " Frequency ");
@@ -130,7 +134,8 @@ void TDetailedResolutionForm::CreateControls() {
     LastRate0.Create(*this, "Refresh rate:");
     LastRate1.Create(*this, "Horizontal:");
     LastRate2.Create(*this, "Pixel clock:");
-    for (Edit *edit : {&VRate, &HRate, &PClock}) edit->Create(*this, RateMaxLength);
+    for (Edit *edit : {&VRate, &HRate, &PClock})
+        edit->Create(*this, RateMaxLength);
     Hz.Create(*this, "Hz");
     kHz.Create(*this, "kHz");
     MHz.Create(*this, "MHz");
@@ -166,16 +171,17 @@ void TDetailedResolutionForm::LayOut() {
     // buttons lying over them), then the horizontal column, then the vertical one. A column
     // is an edit and its unit label.
     int labelWidth = 0;
-    for (Label *label : {&Active, &Front, &Sync, &Back, &Blank, &Total, &Polarity, &Rate0, &Rate1,
-                         &Rate2})
+    for (Label *label :
+         {&Active, &Front, &Sync, &Back, &Blank, &Total, &Polarity, &Rate0, &Rate1, &Rate2})
         labelWidth = std::max(labelWidth, label->GetTextWidth());
     for (RadioButton *radio : {&Last0, &Last1, &Last2, &LastRate0, &LastRate1, &LastRate2})
         labelWidth = std::max(labelWidth, M.RadioExtra + TextWidth(radio->GetText()));
     int unitWidth = TextWidth("pixels");
-    for (const char *text : {"Hz", "kHz", "MHz"}) unitWidth = std::max(unitWidth, TextWidth(text));
-    const int columnWidth = std::max(editWidth + M.LabelGap + unitWidth,
-                                     std::max(TextWidth("Horizontal", true),
-                                              TextWidth("Vertical", true)));
+    for (const char *text : {"Hz", "kHz", "MHz"})
+        unitWidth = std::max(unitWidth, TextWidth(text));
+    const int columnWidth =
+        std::max(editWidth + M.LabelGap + unitWidth,
+                 std::max(TextWidth("Horizontal", true), TextWidth("Vertical", true)));
 
     const int groupLeft = unit;
     const int innerLeft = groupLeft + M.GroupInset;
@@ -185,9 +191,9 @@ void TDetailedResolutionForm::LayOut() {
     const int interlacedWidth = M.CheckBoxExtra + TextWidth("Interlaced");
     const int nativeWidth = M.CheckBoxExtra + TextWidth("Native");
     const int nativeLeft = vEditLeft + interlacedWidth + unit;
-    int innerRight = std::max({vEditLeft + unitOffset + TextWidth(WidestLinesText),
-                               vEditLeft + TextWidth(WidestActualText),
-                               nativeLeft + nativeWidth + M.LabelGap});
+    int innerRight =
+        std::max({vEditLeft + unitOffset + TextWidth(WidestLinesText),
+                  vEditLeft + TextWidth(WidestActualText), nativeLeft + nativeWidth + M.LabelGap});
     // The top row must hold the label, the widest mode name and the three buttons.
     const int timingListWidth = TextWidth(WidestTimingText) + M.DigitWidth + M.EditHeight;
     const int timingRowWidth = TextWidth("Timing:") + M.LabelGap + timingListWidth + unit +
@@ -370,14 +376,16 @@ void TDetailedResolutionForm::RefreshParameters() {
         // blanking and total only the one entered last.
         const bool activeRow = &row.Caption == &Active;
         const bool input = activeRow || (manual && (row.Last < 0 || r.IsLast(row.Last)));
-        for (Edit *edit : {&row.HEdit, &row.VEdit}) edit->SetEnabled(manual || activeRow);
+        for (Edit *edit : {&row.HEdit, &row.VEdit})
+            edit->SetEnabled(manual || activeRow);
         ShowNumber(row.HEdit, FormatInt((r.*row.HGet)()), input, (r.*row.HValid)());
         ShowNumber(row.VEdit, FormatInt((r.*row.VGet)()), input, (r.*row.VValid)());
         char lines[32];
         (Resolution->*row.LinesText)(lines, sizeof lines);
         row.VUnit.SetText(lines);
         const COLORREF color = LabelColor(manual || activeRow);
-        for (Label *label : {&row.Caption, &row.HUnit, &row.VUnit}) label->SetTextColor(color);
+        for (Label *label : {&row.Caption, &row.HUnit, &row.VUnit})
+            label->SetTextColor(color);
         if (row.Last >= 0) {
             // In Manual the radio buttons lie over the labels and name the row entered last.
             row.Caption.SetVisible(!manual);
@@ -386,7 +394,8 @@ void TDetailedResolutionForm::RefreshParameters() {
         }
     }
     Polarity.SetTextColor(LabelColor(manual));
-    for (ComboBox *box : {&HPolarity, &VPolarity}) box->SetEnabled(manual);
+    for (ComboBox *box : {&HPolarity, &VPolarity})
+        box->SetEnabled(manual);
     HPolarity.SetItemIndex(r.GetHPolarity() ? 1 : 0);
     VPolarity.SetItemIndex(r.GetVPolarity() ? 1 : 0);
 }
@@ -411,7 +420,8 @@ void TDetailedResolutionForm::RefreshFrequency() {
         Check(*radios[i], r.IsLastRate(i));
         captions[i]->SetVisible(!manual);
     }
-    for (Label *label : {&Rate1, &Rate2, &kHz, &MHz}) label->SetTextColor(LabelColor(manual));
+    for (Label *label : {&Rate1, &Rate2, &kHz, &MHz})
+        label->SetTextColor(LabelColor(manual));
 
     char text[64];
     Resolution->GetActualVRateText(text, sizeof text, GetDash());
@@ -429,7 +439,8 @@ void TDetailedResolutionForm::FormShow() {
     int index = TimingComboBox.GetItemIndex();
     TimingComboBox.Clear();
     char text[64];
-    for (int i = 0; Resolution->GetTimingText(i, text, sizeof text); i++) TimingComboBox.Add(text);
+    for (int i = 0; Resolution->GetTimingText(i, text, sizeof text); i++)
+        TimingComboBox.Add(text);
     TimingComboBox.SetItemIndex(index);
     Refresh(AllGroups);
 }
@@ -465,28 +476,59 @@ void TDetailedResolutionForm::ChooseLast(int last) {
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::Last0Click() { ChooseLast(Record::LastBack); }
-void TDetailedResolutionForm::Last1Click() { ChooseLast(Record::LastBlank); }
-void TDetailedResolutionForm::Last2Click() { ChooseLast(Record::LastTotal); }
+void TDetailedResolutionForm::Last0Click() {
+    ChooseLast(Record::LastBack);
+}
+void TDetailedResolutionForm::Last1Click() {
+    ChooseLast(Record::LastBlank);
+}
+void TDetailedResolutionForm::Last2Click() {
+    ChooseLast(Record::LastTotal);
+}
 
-void TDetailedResolutionForm::SetGeometry(Edit &edit, bool (DetailedResolutionClass::*setter)(int)) {
+void TDetailedResolutionForm::SetGeometry(Edit &edit,
+                                          bool (DetailedResolutionClass::*setter)(int)) {
     if (Updating || !Resolution) return;
     (Resolution->*setter)(ParseInt(edit.GetText()));
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::HActiveChange() { SetGeometry(HActive, &Record::SetHActive); }
-void TDetailedResolutionForm::HFrontChange() { SetGeometry(HFront, &Record::SetHFront); }
-void TDetailedResolutionForm::HSyncChange() { SetGeometry(HSync, &Record::SetHSync); }
-void TDetailedResolutionForm::HBackChange() { SetGeometry(HBack, &Record::SetHBack); }
-void TDetailedResolutionForm::HBlankChange() { SetGeometry(HBlank, &Record::SetHBlank); }
-void TDetailedResolutionForm::HTotalChange() { SetGeometry(HTotal, &Record::SetHTotal); }
-void TDetailedResolutionForm::VActiveChange() { SetGeometry(VActive, &Record::SetVActive); }
-void TDetailedResolutionForm::VFrontChange() { SetGeometry(VFront, &Record::SetVFront); }
-void TDetailedResolutionForm::VSyncChange() { SetGeometry(VSync, &Record::SetVSync); }
-void TDetailedResolutionForm::VBackChange() { SetGeometry(VBack, &Record::SetVBack); }
-void TDetailedResolutionForm::VBlankChange() { SetGeometry(VBlank, &Record::SetVBlank); }
-void TDetailedResolutionForm::VTotalChange() { SetGeometry(VTotal, &Record::SetVTotal); }
+void TDetailedResolutionForm::HActiveChange() {
+    SetGeometry(HActive, &Record::SetHActive);
+}
+void TDetailedResolutionForm::HFrontChange() {
+    SetGeometry(HFront, &Record::SetHFront);
+}
+void TDetailedResolutionForm::HSyncChange() {
+    SetGeometry(HSync, &Record::SetHSync);
+}
+void TDetailedResolutionForm::HBackChange() {
+    SetGeometry(HBack, &Record::SetHBack);
+}
+void TDetailedResolutionForm::HBlankChange() {
+    SetGeometry(HBlank, &Record::SetHBlank);
+}
+void TDetailedResolutionForm::HTotalChange() {
+    SetGeometry(HTotal, &Record::SetHTotal);
+}
+void TDetailedResolutionForm::VActiveChange() {
+    SetGeometry(VActive, &Record::SetVActive);
+}
+void TDetailedResolutionForm::VFrontChange() {
+    SetGeometry(VFront, &Record::SetVFront);
+}
+void TDetailedResolutionForm::VSyncChange() {
+    SetGeometry(VSync, &Record::SetVSync);
+}
+void TDetailedResolutionForm::VBackChange() {
+    SetGeometry(VBack, &Record::SetVBack);
+}
+void TDetailedResolutionForm::VBlankChange() {
+    SetGeometry(VBlank, &Record::SetVBlank);
+}
+void TDetailedResolutionForm::VTotalChange() {
+    SetGeometry(VTotal, &Record::SetVTotal);
+}
 
 void TDetailedResolutionForm::HPolarityChange() {
     if (Updating || !Resolution) return;
@@ -506,9 +548,15 @@ void TDetailedResolutionForm::ChooseLastRate(int lastRate) {
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::LastRate0Click() { ChooseLastRate(Record::LastVRate); }
-void TDetailedResolutionForm::LastRate1Click() { ChooseLastRate(Record::LastHRate); }
-void TDetailedResolutionForm::LastRate2Click() { ChooseLastRate(Record::LastPClock); }
+void TDetailedResolutionForm::LastRate0Click() {
+    ChooseLastRate(Record::LastVRate);
+}
+void TDetailedResolutionForm::LastRate1Click() {
+    ChooseLastRate(Record::LastHRate);
+}
+void TDetailedResolutionForm::LastRate2Click() {
+    ChooseLastRate(Record::LastPClock);
+}
 
 void TDetailedResolutionForm::SetRate(Edit &edit, int decimals,
                                       bool (DetailedResolutionClass::*setter)(long long)) {
@@ -517,9 +565,15 @@ void TDetailedResolutionForm::SetRate(Edit &edit, int decimals,
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::VRateChange() { SetRate(VRate, RateDecimals, &Record::SetVRate); }
-void TDetailedResolutionForm::HRateChange() { SetRate(HRate, RateDecimals, &Record::SetHRate); }
-void TDetailedResolutionForm::PClockChange() { SetRate(PClock, ClockDecimals, &Record::SetPClock); }
+void TDetailedResolutionForm::VRateChange() {
+    SetRate(VRate, RateDecimals, &Record::SetVRate);
+}
+void TDetailedResolutionForm::HRateChange() {
+    SetRate(HRate, RateDecimals, &Record::SetHRate);
+}
+void TDetailedResolutionForm::PClockChange() {
+    SetRate(PClock, ClockDecimals, &Record::SetPClock);
+}
 
 void TDetailedResolutionForm::ExitEdit() {
     // The edit has lost the focus, so the refresh puts its text into normal form.
@@ -527,21 +581,51 @@ void TDetailedResolutionForm::ExitEdit() {
     Refresh(AllGroups);
 }
 
-void TDetailedResolutionForm::HActiveExit() { ExitEdit(); }
-void TDetailedResolutionForm::HFrontExit() { ExitEdit(); }
-void TDetailedResolutionForm::HSyncExit() { ExitEdit(); }
-void TDetailedResolutionForm::HBackExit() { ExitEdit(); }
-void TDetailedResolutionForm::HBlankExit() { ExitEdit(); }
-void TDetailedResolutionForm::HTotalExit() { ExitEdit(); }
-void TDetailedResolutionForm::VActiveExit() { ExitEdit(); }
-void TDetailedResolutionForm::VFrontExit() { ExitEdit(); }
-void TDetailedResolutionForm::VSyncExit() { ExitEdit(); }
-void TDetailedResolutionForm::VBackExit() { ExitEdit(); }
-void TDetailedResolutionForm::VBlankExit() { ExitEdit(); }
-void TDetailedResolutionForm::VTotalExit() { ExitEdit(); }
-void TDetailedResolutionForm::VRateExit() { ExitEdit(); }
-void TDetailedResolutionForm::HRateExit() { ExitEdit(); }
-void TDetailedResolutionForm::PClockExit() { ExitEdit(); }
+void TDetailedResolutionForm::HActiveExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HFrontExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HSyncExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HBackExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HBlankExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HTotalExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VActiveExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VFrontExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VSyncExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VBackExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VBlankExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VTotalExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::VRateExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::HRateExit() {
+    ExitEdit();
+}
+void TDetailedResolutionForm::PClockExit() {
+    ExitEdit();
+}
 
 void TDetailedResolutionForm::InterlacedClick() {
     if (Updating || !Resolution) return;
