@@ -13,3 +13,11 @@ extern const int SceneCount;
 
 // Scenes of the common form: its controls, list rows and arrow glyphs.
 void OpenCommonControls();
+
+// Scenes of the detailed resolution window: Manual, an automatic mode, interlaced, a DisplayID
+// timing with its native flag, and invalid input.
+void OpenDetailedManual();
+void OpenDetailedAutomatic();
+void OpenDetailedInterlaced();
+void OpenDetailedDisplayID();
+void OpenDetailedInvalid();
