@@ -48,8 +48,8 @@ class TCommonForm : public Form {
 
     // Derived-state colours of the detailed resolution window: grey when valid, light red when not.
     static COLORREF GetDerivedColor(bool valid);
-    static const COLORREF InvalidColor = RGB(255, 0, 0);
-    static const COLORREF InvalidDerivedColor = RGB(255, 128, 128);
+    static constexpr COLORREF InvalidColor = RGB(255, 0, 0);
+    static constexpr COLORREF InvalidDerivedColor = RGB(255, 128, 128);
 
     ~TCommonForm() override;
 
@@ -58,6 +58,11 @@ class TCommonForm : public Form {
     TCommonForm(Form *owner, const std::string &caption, bool dialog = true);
     // A text's width in the window font (bold when asked).
     int TextWidth(const std::string &text, bool bold = false) const;
+    // The width of an edit that shows a number of the given count of digits without scrolling.
+    int EditWidth(int digits) const;
+    // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
+    // returns the bottom of the buttons.
+    int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);
 
     CommonMetrics M;
 
