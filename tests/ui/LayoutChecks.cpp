@@ -37,8 +37,7 @@ testing::AssertionResult ApartAndWithin(const RECT &area, const std::string &are
     for (size_t i = 0; i < controls.size(); i++) {
         RECT r = controls[i]->GetBounds();
         if (!Contains(area, r))
-            return testing::AssertionFailure()
-                   << Describe(*controls[i]) << " leaves " << areaName;
+            return testing::AssertionFailure() << Describe(*controls[i]) << " leaves " << areaName;
         for (size_t j = i + 1; j < controls.size(); j++)
             if (Overlap(r, controls[j]->GetBounds()))
                 return testing::AssertionFailure()

@@ -1,10 +1,10 @@
+#include "ui/forms/TPropertiesForm.h"
 #include "FormDriver.h"
 #include "LayoutChecks.h"
 #include "model/DisplayClass.h"
 #include "model/PropertiesClass.h"
 #include "model/Unset.h"
 #include "support/Fixtures.h"
-#include "ui/forms/TPropertiesForm.h"
 #include "ui/window/Application.h"
 
 #include <gtest/gtest.h>
@@ -103,18 +103,20 @@ TEST(TPropertiesForm, CaptionsAndLimits) {
         {&f.MHzLabel, "MHz"},
         {&f.IncludeRangeLimits, "Include if slot available"},
     };
-    for (const auto &c : captions) EXPECT_EQ(c.first->GetText(), c.second);
+    for (const auto &c : captions)
+        EXPECT_EQ(c.first->GetText(), c.second);
     // Buttons may carry padding that centres their captions; the caption is inside it.
     EXPECT_NE(f.ProductIDResetButton.GetText().find("Reset"), std::string::npos);
     EXPECT_NE(f.FormOKButton.GetText().find("OK"), std::string::npos);
     EXPECT_NE(f.FormCancelButton.GetText().find("Cancel"), std::string::npos);
 
     const std::pair<Edit *, int> limits[] = {
-        {&f.ProductID, 7}, {&f.SerialID, 10}, {&f.Name, 13},    {&f.SerialNumber, 13},
-        {&f.MinVRate, 3},  {&f.MaxVRate, 3},  {&f.MinHRate, 3}, {&f.MaxHRate, 3},
-        {&f.MaxPClock, 4},
+        {&f.ProductID, 7},     {&f.SerialID, 10}, {&f.Name, 13},
+        {&f.SerialNumber, 13}, {&f.MinVRate, 3},  {&f.MaxVRate, 3},
+        {&f.MinHRate, 3},      {&f.MaxHRate, 3},  {&f.MaxPClock, 4},
     };
-    for (const auto &c : limits) EXPECT_EQ(c.first->GetMaxLength(), c.second);
+    for (const auto &c : limits)
+        EXPECT_EQ(c.first->GetMaxLength(), c.second);
 }
 
 TEST(TPropertiesForm, ProductIDResetReturnsToTheRegisteredID) {
@@ -138,13 +140,10 @@ TEST(TPropertiesForm, ProductIDColourIsStricterThanOK) {
         const char *typed;
         bool red, canOK;
     };
+    // Characters 64 ("@") and 95 ("_") can be encoded, but they are no letters.
     const Case cases[] = {
-        {"PNP09FF", false, true},
-        {"@NP09FF", true, true}, // character 64: encodable, but not a letter
-        {"PN_09FF", true, true}, // character 95
-        {"PNP09F", true, false},
-        {"PNP09FG", true, false},
-        {"P1P09FF", true, false},
+        {"PNP09FF", false, true}, {"@NP09FF", true, true},  {"PN_09FF", true, true},
+        {"PNP09F", true, false},  {"PNP09FG", true, false}, {"P1P09FF", true, false},
         {"", true, false},
     };
     for (const Case &c : cases) {
@@ -188,12 +187,9 @@ TEST(TPropertiesForm, LeavingAnEditShowsTheStoredValue) {
         const char *typed, *left;
     };
     const Case cases[] = {
-        {&TPropertiesForm::SerialID, "007", "7"},
-        {&TPropertiesForm::SerialID, "+12", "12"},
-        {&TPropertiesForm::SerialID, "x", ""},
-        {&TPropertiesForm::MinVRate, "056", "56"},
-        {&TPropertiesForm::MaxHRate, "80k", "80"},
-        {&TPropertiesForm::MaxPClock, " 170", "170"},
+        {&TPropertiesForm::SerialID, "007", "7"},  {&TPropertiesForm::SerialID, "+12", "12"},
+        {&TPropertiesForm::SerialID, "x", ""},     {&TPropertiesForm::MinVRate, "056", "56"},
+        {&TPropertiesForm::MaxHRate, "80k", "80"}, {&TPropertiesForm::MaxPClock, " 170", "170"},
         {&TPropertiesForm::MaxPClock, "abc", ""},
     };
     for (const Case &c : cases) {
@@ -214,7 +210,7 @@ TEST(TPropertiesForm, MaxVRateLimitFollowsTheVersion) {
         bool red;
     };
     const Case cases[] = {
-        {3, "255", false}, {3, "256", true}, {3, "300", true},
+        {3, "255", false}, {3, "256", true},  {3, "300", true},
         {4, "300", false}, {4, "510", false}, {4, "511", true},
     };
     for (const Case &c : cases) {
@@ -235,17 +231,20 @@ TEST(TPropertiesForm, RangeLimitsAreAllOrNothing) {
         std::string before = edit->GetText();
         SCOPED_TRACE(before);
         Type(*edit, "");
-        for (Edit *other : ranges) EXPECT_EQ(w.IsRed(*other), other == edit);
+        for (Edit *other : ranges)
+            EXPECT_EQ(w.IsRed(*other), other == edit);
         EXPECT_FALSE(w.CanOK());
         Type(*edit, before);
         EXPECT_TRUE(w.CanOK());
     }
     // All of them empty: no range limits, which OK accepts, although each colour still follows
     // its own value's test.
-    for (Edit *edit : ranges) Type(*edit, "");
+    for (Edit *edit : ranges)
+        Type(*edit, "");
     EXPECT_TRUE(w.Element.IsRangeLimitsUnset());
     EXPECT_TRUE(w.CanOK());
-    for (Edit *edit : ranges) EXPECT_TRUE(w.IsRed(*edit));
+    for (Edit *edit : ranges)
+        EXPECT_TRUE(w.IsRed(*edit));
 }
 
 TEST(TPropertiesForm, RangeValues) {
@@ -255,12 +254,9 @@ TEST(TPropertiesForm, RangeValues) {
         bool red;
     };
     const Case cases[] = {
-        {&TPropertiesForm::MaxPClock, "165", true},
-        {&TPropertiesForm::MaxPClock, "170", false},
-        {&TPropertiesForm::MaxPClock, "0", true},
-        {&TPropertiesForm::MaxPClock, "2550", false},
-        {&TPropertiesForm::MaxPClock, "2560", true},
-        {&TPropertiesForm::MinVRate, "0", true},
+        {&TPropertiesForm::MaxPClock, "165", true},  {&TPropertiesForm::MaxPClock, "170", false},
+        {&TPropertiesForm::MaxPClock, "0", true},    {&TPropertiesForm::MaxPClock, "2550", false},
+        {&TPropertiesForm::MaxPClock, "2560", true}, {&TPropertiesForm::MinVRate, "0", true},
         {&TPropertiesForm::MinVRate, "75", false}, // equal to the maximum
         {&TPropertiesForm::MinVRate, "76", true},  // above the maximum of 75
         {&TPropertiesForm::MinHRate, "81", true},  // above the maximum of 80
@@ -389,17 +385,17 @@ TEST(TPropertiesForm, Layout) {
     TPropertiesForm &f = w.Window;
     const CommonMetrics &m = f.GetMetrics();
     int caption = m.TextHeight;
-    EXPECT_TRUE(LayoutChecks::GroupHolds(f.ProductIDGroupBox, caption,
-                                         {&f.ProductIDLabel, &f.ProductID, &f.ProductIDResetButton,
-                                          &f.SerialIDLabel, &f.SerialID}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(
+        f.ProductIDGroupBox, caption,
+        {&f.ProductIDLabel, &f.ProductID, &f.ProductIDResetButton, &f.SerialIDLabel, &f.SerialID}));
     EXPECT_TRUE(LayoutChecks::GroupHolds(f.NameGroupBox, caption, {&f.Name, &f.IncludeName}));
     EXPECT_TRUE(LayoutChecks::GroupHolds(f.SerialNumberGroupBox, caption,
                                          {&f.SerialNumber, &f.IncludeSerialNumber}));
-    EXPECT_TRUE(LayoutChecks::GroupHolds(
-        f.RangeLimitsGroupBox, caption,
-        {&f.VRateLabel, &f.MinVRate, &f.VRateDash, &f.MaxVRate, &f.HzLabel, &f.HRateLabel,
-         &f.MinHRate, &f.HRateDash, &f.MaxHRate, &f.kHzLabel, &f.MaxPClockLabel, &f.MaxPClock,
-         &f.MHzLabel, &f.IncludeRangeLimits}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(f.RangeLimitsGroupBox, caption,
+                                         {&f.VRateLabel, &f.MinVRate, &f.VRateDash, &f.MaxVRate,
+                                          &f.HzLabel, &f.HRateLabel, &f.MinHRate, &f.HRateDash,
+                                          &f.MaxHRate, &f.kHzLabel, &f.MaxPClockLabel, &f.MaxPClock,
+                                          &f.MHzLabel, &f.IncludeRangeLimits}));
     EXPECT_TRUE(LayoutChecks::ApartInside(f, {&f.ProductIDGroupBox, &f.NameGroupBox,
                                               &f.SerialNumberGroupBox, &f.RangeLimitsGroupBox,
                                               &f.FormOKButton, &f.FormCancelButton}));

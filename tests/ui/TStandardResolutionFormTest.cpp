@@ -1,8 +1,8 @@
+#include "ui/forms/TStandardResolutionForm.h"
 #include "FormDriver.h"
 #include "LayoutChecks.h"
 #include "model/StandardResolutionClass.h"
 #include "model/Unset.h"
-#include "ui/forms/TStandardResolutionForm.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -80,10 +80,8 @@ TEST(TStandardResolutionForm, ARecordReadFromACodeShowsItsMode) {
         const char *width, *height, *rate;
     };
     const Case cases[] = {
-        {0xD1, 0xC0, Row1920x1080, "1920", "1080", "60"},
-        {0x81, 0x80, 8, "1280", "1024", "60"},
-        {0xFF, 0x3F, OtherRow, "2288", "1430", "123"},
-        {0x81, 0xC0, 5, "1280", "720", "60"},
+        {0xD1, 0xC0, Row1920x1080, "1920", "1080", "60"}, {0x81, 0x80, 8, "1280", "1024", "60"},
+        {0xFF, 0x3F, OtherRow, "2288", "1430", "123"},    {0x81, 0xC0, 5, "1280", "720", "60"},
         {0x8B, 0xC0, OtherRow, "1360", "765", "60"},
     };
     for (const Case &c : cases) {
@@ -141,14 +139,14 @@ TEST(TStandardResolutionForm, FreeSizesAndRates) {
     };
     const Case cases[] = {
         {"1280", "1024", "75", false, false, false},
-        {"1366", "768", "60", true, true, false},   // not a multiple of 8
-        {"1368", "768", "60", false, true, false},  // no aspect gives 768 lines
-        {"248", "155", "60", true, true, false},    // below the smallest width
-        {"2296", "1435", "60", true, true, false},  // above the largest
+        {"1366", "768", "60", true, true, false},  // not a multiple of 8
+        {"1368", "768", "60", false, true, false}, // no aspect gives 768 lines
+        {"248", "155", "60", true, true, false},   // below the smallest width
+        {"2296", "1435", "60", true, true, false}, // above the largest
         {"2288", "1430", "123", false, false, false},
         {"1280", "1024", "124", false, false, true},
         {"1280", "1024", "59", false, false, true},
-        {"256", "160", "61", false, false, true},   // the code of an empty slot
+        {"256", "160", "61", false, false, true}, // the code of an empty slot
         {"256", "160", "60", false, false, false},
         {"256", "192", "61", false, false, false},
         {"1280", "", "60", false, true, false},
@@ -175,8 +173,8 @@ TEST(TStandardResolutionForm, RatesOfATableMode) {
         int stored;
         bool red;
     };
-    const Case cases[] = {{"60", 60, false}, {"123", 123, false}, {"124", 124, true},
-                          {"59", 59, true},  {"61", 61, false},   {"", Unset, true},
+    const Case cases[] = {{"60", 60, false},   {"123", 123, false}, {"124", 124, true},
+                          {"59", 59, true},    {"61", 61, false},   {"", Unset, true},
                           {"1234", 123, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -250,9 +248,9 @@ TEST(TStandardResolutionForm, Layout) {
     int caption = f.GetMetrics().TextHeight;
     RECT list = f.ModeComboBox.GetBounds();
     auto holds = [&] {
-        return LayoutChecks::GroupHolds(f.ResolutionGroupBox, caption,
-                                        {&f.Width, &f.ByLabel, &f.Height, &f.AtLabel,
-                                         &f.RateLabel, &f.Rate, &f.HzLabel});
+        return LayoutChecks::GroupHolds(
+            f.ResolutionGroupBox, caption,
+            {&f.Width, &f.ByLabel, &f.Height, &f.AtLabel, &f.RateLabel, &f.Rate, &f.HzLabel});
     };
     // A table mode: "Refresh rate:", rate and "Hz" centred under the mode list.
     EXPECT_TRUE(holds());
@@ -267,7 +265,8 @@ TEST(TStandardResolutionForm, Layout) {
     EXPECT_EQ(f.Width.GetLeft(), list.left);
     EXPECT_EQ(f.HzLabel.GetLeft() + f.HzLabel.GetTextWidth(), list.right);
     const Control *row[] = {&f.Width, &f.ByLabel, &f.Height, &f.AtLabel, &f.Rate, &f.HzLabel};
-    for (int i = 1; i < 6; i++) EXPECT_LT(row[i - 1]->GetBounds().right, row[i]->GetLeft());
+    for (int i = 1; i < 6; i++)
+        EXPECT_LT(row[i - 1]->GetBounds().right, row[i]->GetLeft());
     EXPECT_TRUE(LayoutChecks::Shows(f.Width, "8888"));
     EXPECT_TRUE(LayoutChecks::Shows(f.Height, "8888"));
     EXPECT_TRUE(LayoutChecks::Shows(f.Rate, "888"));

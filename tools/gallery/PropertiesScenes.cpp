@@ -37,7 +37,9 @@ void Open(const PropertiesClass &properties) {
 
 } // namespace
 
-void OpenPropertiesFilled() { Open(Filled()); }
+void OpenPropertiesFilled() {
+    Open(Filled());
+}
 
 // Widest values in every edit, a manufacturer that is not a letter, an empty serial ID and range
 // limits that contradict each other: red edits, Reset enabled and OK disabled.

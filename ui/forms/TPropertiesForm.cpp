@@ -93,8 +93,8 @@ int TPropertiesForm::GetGroupWidth() const {
     int rateLabel = std::max(TextWidth(VRateLabel.GetText()), TextWidth(HRateLabel.GetText()));
     int rateUnit = std::max(TextWidth(HzLabel.GetText()), TextWidth(kHzLabel.GetText()));
     const int rows[] = {
-        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductIDLength) +
-            M.SmallGap + M.ButtonWidth,
+        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductIDLength) + M.SmallGap +
+            M.ButtonWidth,
         TextWidth(SerialIDLabel.GetText()) + M.LabelGap + EditWidth(SerialIDLength),
         rateLabel + 2 * EditWidth(RateLength) + M.DigitWidth + rateUnit + 4 * M.LabelGap,
         TextWidth(MaxPClockLabel.GetText()) + EditWidth(PixelClockLength) +

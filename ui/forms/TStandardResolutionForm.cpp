@@ -49,9 +49,9 @@ void TStandardResolutionForm::CreateControls() {
 // The group is as wide as the common dialog width, or as the free size's row needs: its two
 // size edits, the rate and their captions with some room around "x" and "@".
 int TStandardResolutionForm::GetGroupWidth() const {
-    int other = 2 * EditWidth(SizeLength) + EditWidth(RateLength) +
-                TextWidth(ByLabel.GetText()) + TextWidth(AtLabel.GetText()) +
-                TextWidth(HzLabel.GetText()) + 3 * M.LabelGap + 2 * M.SmallGap;
+    int other = 2 * EditWidth(SizeLength) + EditWidth(RateLength) + TextWidth(ByLabel.GetText()) +
+                TextWidth(AtLabel.GetText()) + TextWidth(HzLabel.GetText()) + 3 * M.LabelGap +
+                2 * M.SmallGap;
     int table = TextWidth(RateLabel.GetText()) + EditWidth(RateLength) +
                 TextWidth(HzLabel.GetText()) + 2 * M.LabelGap;
     int caption = TextWidth(ResolutionGroupBox.GetText());
