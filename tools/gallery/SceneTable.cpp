@@ -8,6 +8,12 @@ const Scene Scenes[] = {
     {"detailed-interlaced", OpenDetailedInterlaced},
     {"detailed-displayid", OpenDetailedDisplayID},
     {"detailed-invalid", OpenDetailedInvalid},
+    {"properties-filled", OpenPropertiesFilled},
+    {"properties-invalid", OpenPropertiesInvalid},
+    {"properties-empty", OpenPropertiesEmpty},
+    {"standard-table-mode", OpenStandardTableMode},
+    {"standard-other", OpenStandardOther},
+    {"standard-invalid", OpenStandardInvalid},
 };
 
 const int SceneCount = sizeof Scenes / sizeof Scenes[0];

@@ -21,3 +21,13 @@ void OpenDetailedAutomatic();
 void OpenDetailedInterlaced();
 void OpenDetailedDisplayID();
 void OpenDetailedInvalid();
+
+// The properties window: filled from a monitor, with invalid input, and nearly empty.
+void OpenPropertiesFilled();
+void OpenPropertiesInvalid();
+void OpenPropertiesEmpty();
+
+// The standard resolution window: a mode of the list, a free size, and invalid input.
+void OpenStandardTableMode();
+void OpenStandardOther();
+void OpenStandardInvalid();
