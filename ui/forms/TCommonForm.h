@@ -48,8 +48,8 @@ class TCommonForm : public Form {
 
     // Derived-state colours of the detailed resolution window: grey when valid, light red when not.
     static COLORREF GetDerivedColor(bool valid);
-    static const COLORREF InvalidColor = RGB(255, 0, 0);
-    static const COLORREF InvalidDerivedColor = RGB(255, 128, 128);
+    static constexpr COLORREF InvalidColor = RGB(255, 0, 0);
+    static constexpr COLORREF InvalidDerivedColor = RGB(255, 128, 128);
 
     ~TCommonForm() override;
 
