@@ -3,6 +3,7 @@
 #include "ui/forms/ArrowGlyphs.h"
 #include "ui/forms/CommonMetrics.h"
 #include "ui/forms/TCommonForm.h"
+#include "ui/window/ListBox.h"
 #include "ui/window/PushButton.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,47 @@ TEST(TCommonForm, DashAndValidColour) {
     EXPECT_EQ(TCommonForm::InvalidColor, RGB(255, 0, 0));
     EXPECT_EQ(TCommonForm::GetDerivedColor(false), RGB(255, 128, 128));
     EXPECT_EQ(TCommonForm::GetDerivedColor(true), GetSysColor(COLOR_GRAYTEXT));
+}
+
+} // namespace
+
+namespace {
+
+// Draws one row of a list as the list asks its form to, into a bitmap, and counts the pixels of
+// the text colour.
+int InkOfRow(PlainForm &form, ListBox &list, const char *text, bool normal, bool bold,
+             COLORREF &textColor) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, list.GetRowHeight());
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    ListRow row = {dc, {0, 0, 300, list.GetRowHeight()}, 0, false, false};
+    form.DrawItem(list, row, text, normal, bold);
+    textColor = GetTextColor(dc);
+    int ink = 0;
+    for (int y = 0; y < list.GetRowHeight(); y++)
+        for (int x = 0; x < 300; x++) ink += GetPixel(dc, x, y) == textColor;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+TEST(TCommonForm, DrawItemDrawsBoldAndGreyRows) {
+    PlainForm form;
+    ListBox list;
+    ASSERT_TRUE(list.Create(form, form.M.TextHeight));
+    COLORREF plainColor, boldColor, greyColor;
+    int plain = InkOfRow(form, list, "1280x720 (16:9) @ 60 Hz", true, false, plainColor);
+    int bold = InkOfRow(form, list, "1280x720 (16:9) @ 60 Hz", true, true, boldColor);
+    InkOfRow(form, list, "No detailed resolutions", false, false, greyColor);
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(bold, plain * 6 / 5);
+    EXPECT_EQ(plainColor, RGB(0, 0, 0));
+    EXPECT_EQ(greyColor, GetSysColor(COLOR_GRAYTEXT));
 }
 
 } // namespace
