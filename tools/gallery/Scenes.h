@@ -13,3 +13,10 @@ extern const int SceneCount;
 
 // Scenes of the common form: its controls, list rows and arrow glyphs.
 void OpenCommonControls();
+
+// Scenes of the main window: lists filled, an empty display, the established boxes, a display
+// marked for deletion.
+void OpenMainWindow();
+void OpenMainWindowEmpty();
+void OpenMainWindowEstablished();
+void OpenMainWindowDeleted();
