@@ -16,11 +16,14 @@ class Expectation {
     bool Ran() const { return *RanFlag; }
 
   private:
-    friend Expectation Expect(const std::string &, std::function<void(HWND)>);
+    friend Expectation Expect(const std::string &, std::function<void(HWND)>,
+                              std::function<bool(HWND)>);
     std::shared_ptr<bool> RanFlag = std::make_shared<bool>(false);
 };
 
-Expectation Expect(const std::string &caption, std::function<void(HWND)> act);
+// `accept`, when given, tells the expected window from others with the same caption.
+Expectation Expect(const std::string &caption, std::function<void(HWND)> act,
+                   std::function<bool(HWND)> accept = nullptr);
 // Forgets expectations that were never met.
 void Clear();
 
@@ -29,9 +32,16 @@ struct MessageBoxInfo {
     std::string Caption, Text;
     bool ErrorIcon = false;
 };
+bool IsMessageBox(HWND window);
 MessageBoxInfo ReadMessageBox(HWND box);
-// Reads the message box titled `caption` and presses its OK button.
-Expectation AnswerMessageBox(const std::string &caption, MessageBoxInfo &seen);
+// Reads the message box titled `caption` and presses its OK button (or another).
+Expectation AnswerMessageBox(const std::string &caption, MessageBoxInfo &seen, int button = IDOK);
+
+// Chooses a file in the open or save dialog titled `caption`: the file name, the filter (from
+// 1; 0 keeps it) and the state of the template's check box 100 when there is one; then Open or
+// Save.
+Expectation ChooseFile(const std::string &caption, const std::string &path, int filter = 0,
+                       bool checkBox = false);
 
 // The end request the program's message loop would act on: its exit code, or -1 when none was
 // made. Taking it withdraws it.

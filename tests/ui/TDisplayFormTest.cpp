@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 #include "MainWindowDriver.h"
+#include "MainWindowTest.h"
 #include "MemoryDisplays.h"
 #include "ModalDriver.h"
 
@@ -17,53 +18,8 @@
 #include <vector>
 
 using namespace MainWindowDriver;
-using Rows_ = std::vector<std::string>;
 
 namespace {
-
-// A resolution row as the window shows it: its polarity signs use the window's dash.
-std::string Row(std::string text) {
-    size_t bracket = text.rfind('[');
-    for (size_t i = bracket; bracket != std::string::npos && i < text.size(); i++)
-        if (text[i] == '-') text.replace(i, 1, TCommonForm::GetDash());
-    return text;
-}
-
-const char *const LG = "GSM7799_190EB723D71B.bin";    // three extension blocks
-const char *const NEC = "NEC79F6_A034DE6BED5C.bin";   // analog, a VTB-EXT block
-const char *const Acer = "ACR00A0_0C4C080FE78C.bin";  // given an override below
-const char *const Apple = "APPAE22_7A77CDD2C80F.bin"; // no resolutions in the base block
-
-const Rows_ NECStandard = {"1152x864 (4:3) @ 75 Hz",  "1280x960 (4:3) @ 60 Hz",
-                           "1400x1050 (4:3) @ 60 Hz", "1600x1200 (4:3) @ 60 Hz",
-                           "1280x1024 (5:4) @ 60 Hz", "1280x720 (16:9) @ 60 Hz",
-                           "1600x900 (16:9) @ 60 Hz", "1920x1080 (16:9) @ 60 Hz"};
-
-// The main window of the editor on displays in an in-memory registry.
-class MainWindow : public ::testing::Test {
-  protected:
-    MemoryDisplays Machine;
-    std::unique_ptr<TDisplayForm> Main;
-
-    void SeedThree() {
-        Machine.AddDisplay("GSM7799", "1&1", "x;LG", CorpusEDID(LG), true);
-        Machine.AddDisplay("NEC79F6", "1&2", "x;NEC", CorpusEDID(NEC));
-        Machine.AddDisplay("ACR00A0", "1&3", "x;Acer", CorpusEDID(Acer));
-        Machine.AddOverride("ACR00A0", "1&3", {CorpusEDID(Acer)});
-    }
-    void Open(const ProgramVariant &variant = ProgramVariant::Editor) {
-        Main = std::make_unique<TDisplayForm>(Machine.List, variant);
-        ASSERT_TRUE(Main->FormCreate());
-        Main->Show();
-        Application::ProcessPendingMessages();
-    }
-    void Choose(const std::string &start) { ASSERT_TRUE(ChooseDisplay(*Main, start)) << start; }
-    void TearDown() override {
-        ModalDriver::Clear();
-        ModalDriver::TakeEndRequest();
-        DisplayClass::ClearClipboard();
-    }
-};
 
 TEST_F(MainWindow, StartsOnTheFirstDisplayOfBothVariants) {
     SeedThree();
