@@ -37,12 +37,20 @@ std::vector<unsigned char> Corpus(const char *name) {
     return edid;
 }
 
+// The diagnostic log of the scenes' loads goes to the temporary folder, not the working folder.
+std::string LogPath() {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    return std::string(folder) + "zentrel-gallery.log";
+}
+
 // A few displays in an in-memory registry, and the main window of the editor on them.
 struct MainWindowScene {
     MemoryRegistryClass Registry;
     Monitors Present;
     NoLibraries Libraries;
-    DisplayListClass Displays{Registry, Present, Libraries, "gallery.log"};
+    std::string Log = LogPath();
+    DisplayListClass Displays{Registry, Present, Libraries, Log.c_str()};
     std::unique_ptr<TDisplayForm> Window;
 
     void Add(const char *device, const char *description, const char *corpus, bool active) {
