@@ -1,5 +1,6 @@
 #include "model/PropertiesClass.h"
 
+#include "model/TextCase.h"
 #include "model/Unset.h"
 
 #include <cstdio>
@@ -58,10 +59,6 @@ bool CopyOut(const char *text, char *buffer, int size) {
     return true;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
-}
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -86,6 +83,9 @@ void WriteTextDescriptor(unsigned char *slot, unsigned char tag, const char *tex
         std::memset(slot + 6 + n, 0x20, SlotSize - 6 - n);
     }
 }
+
+// What version 1.4's offset flags add to a rate byte; no other version widens the rates.
+const int WidestRateOffset = 255;
 
 bool IsRateValid(int rate, int rateOffset) {
     return rate >= 1 && rate <= 255 + rateOffset;
@@ -256,7 +256,7 @@ void PropertiesClass::ReadRangeLimits(const unsigned char *block, bool fromOverr
     RangeLimits remembered = GetRangeLimits();
     // Only version 1.4 widens the rates: every other version is written back as 1.3, whose
     // range limits descriptor has no offset flags.
-    RateOffset = block[18] == 1 && block[19] == 4 ? 255 : 0;
+    RateOffset = block[18] == 1 && block[19] == 4 ? WidestRateOffset : 0;
     if (const unsigned char *slot = FindDescriptor(block, RangeLimitsTag)) {
         MinVRate = slot[5] + (slot[4] & 0x01 ? 255 : 0);
         MaxVRate = slot[6] + (slot[4] & 0x02 ? 255 : 0);
@@ -390,7 +390,9 @@ bool PropertiesClass::ReadRegistry(RegistryClass &registry, RegistryClass::Key k
         if (size >= 11) {
             limits = {Read16(data + 1), Read16(data + 3), Read16(data + 5), Read16(data + 7),
                       Read16(data + 9)};
-            if (!limits.IsValid(RateOffset)) limits = {Unset, Unset, Unset, Unset, Unset};
+            // Read before the block that tells the rate offset: judged with the widest one
+            // here, the block's Read judges them again with its own.
+            if (!limits.IsValid(WidestRateOffset)) limits = {Unset, Unset, Unset, Unset, Unset};
         }
         SetRangeLimits(limits);
         IncludeRangeLimits = data[0] != 0;
@@ -535,7 +537,7 @@ bool PropertiesClass::SetProductID(const char *text) {
     if (text == nullptr) return false;
     SetText(ProductID, text, 7);
     for (char *c = ProductID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 
@@ -545,7 +547,7 @@ bool PropertiesClass::SetRegisteredID(const char *deviceKeyName) {
     if (std::strcmp(deviceKeyName, "Default_Monitor") == 0) deviceKeyName = "PNP09FF";
     SetText(RegisteredID, deviceKeyName, 7);
     for (char *c = RegisteredID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 

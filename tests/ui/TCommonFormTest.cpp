@@ -6,7 +6,9 @@
 #include "ui/window/ListBox.h"
 #include "ui/window/PushButton.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -149,7 +151,7 @@ TEST(TCommonForm, FormatFixed) {
         {14850, 6, 2, "148.50"}, {14850, 5, 2, "148.5"}, {14850, 4, 2, "148"},
         {5, 7, 2, "0.05"},       {Unset64, 7, 2, ""},    {-25, 7, 2, "-0.25"},
         {4294967295LL, 10, 0, "4294967295"},             {60000, 7, 3, "60.000"},
-        {0, 7, 0, "0"},          {123456789, 7, 3, "123456.7"},
+        {0, 7, 0, "0"},          {123456789, 7, 3, "123456"}, {1234567, 7, 3, "1234.56"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -186,34 +188,32 @@ TEST(ArrowGlyphs, NineSizesOfOneAndTwoGlyphs) {
     for (int id : {99, 109, 119, 120, 199, 209, 219, 300}) EXPECT_EQ(ArrowGlyphs::Create(id), nullptr);
 }
 
-// Up arrows are widest at the bottom of their head, down arrows at the top.
+// Up arrows have their tip in the first row, down arrows in the last.
 TEST(ArrowGlyphs, UpAndDownArePointingTheirWay) {
-    HBITMAP up = ArrowGlyphs::Create(UpArrowGlyph), down = ArrowGlyphs::Create(DownArrowGlyph);
     HDC dc = CreateCompatibleDC(nullptr);
-    auto firstArrowRow = [&](HBITMAP bitmap) {
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        int row = -1;
-        for (int y = 0; y < 11 && row < 0; y++)
-            for (int x = 0; x < 9; x++)
-                if (GetPixel(dc, x, y) == RGB(0, 0, 0)) { row = y; break; }
-        SelectObject(dc, old);
-        return row;
-    };
-    auto arrowWidth = [&](HBITMAP bitmap, int y) {
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        int count = 0;
-        for (int x = 0; x < 9; x++) count += GetPixel(dc, x, y) == RGB(0, 0, 0);
-        SelectObject(dc, old);
-        return count;
-    };
-    int upTop = firstArrowRow(up), downTop = firstArrowRow(down);
-    ASSERT_GE(upTop, 0);
-    ASSERT_GE(downTop, 0);
-    EXPECT_EQ(arrowWidth(up, upTop), 1);   // the tip
-    EXPECT_GT(arrowWidth(down, downTop), 3); // the head's base
+    for (int size = 0; size < GlyphSizeCount; size++) {
+        for (int base : {UpArrowGlyph, DownArrowGlyph}) {
+            SCOPED_TRACE(base + size);
+            HBITMAP bitmap = ArrowGlyphs::Create(base + size);
+            int width = 0, height = 0;
+            ASSERT_TRUE(ArrowGlyphs::GetSize(base + size, width, height));
+            HGDIOBJ old = SelectObject(dc, bitmap);
+            std::vector<int> rows;
+            for (int y = 0; y < height; y++) {
+                int count = 0;
+                for (int x = 0; x < width; x++) count += GetPixel(dc, x, y) == RGB(0, 0, 0);
+                if (count) rows.push_back(count);
+            }
+            SelectObject(dc, old);
+            DeleteObject(bitmap);
+            ASSERT_GE(rows.size(), 4u);
+            int tip = base == UpArrowGlyph ? rows.front() : rows.back();
+            int widest = *std::max_element(rows.begin(), rows.end());
+            EXPECT_LE(tip, 2);
+            EXPECT_GE(widest, width - 2);
+        }
+    }
     DeleteDC(dc);
-    DeleteObject(up);
-    DeleteObject(down);
 }
 
 class PlainForm : public TCommonForm {
@@ -269,8 +269,8 @@ TEST(TCommonForm, DashAndValidColour) {
 
 namespace {
 
-// Draws one row of a list as the list asks its form to, into a bitmap, and counts the pixels of
-// the text colour.
+// Draws one row of a list as the list asks its form to, into a bitmap, and counts the dark
+// pixels (the text is black on white; smoothing may draw its edges grey).
 int InkOfRow(PlainForm &form, ListBox &list, const char *text, bool normal, bool bold,
              COLORREF &textColor) {
     HDC screen = GetDC(nullptr);
@@ -285,7 +285,10 @@ int InkOfRow(PlainForm &form, ListBox &list, const char *text, bool normal, bool
     textColor = GetTextColor(dc);
     int ink = 0;
     for (int y = 0; y < list.GetRowHeight(); y++)
-        for (int x = 0; x < 300; x++) ink += GetPixel(dc, x, y) == textColor;
+        for (int x = 0; x < 300; x++) {
+            COLORREF pixel = GetPixel(dc, x, y);
+            ink += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128;
+        }
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
