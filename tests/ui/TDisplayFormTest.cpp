@@ -1,4 +1,5 @@
 #include "FormDriver.h"
+#include "LayoutChecks.h"
 #include "MainWindowDriver.h"
 #include "MainWindowTest.h"
 #include "MemoryDisplays.h"
@@ -394,6 +395,59 @@ TEST_F(MainWindow, EstablishedCheckBoxesAreTheirBits) {
         EXPECT_EQ(checked(), step.Checked);
         EXPECT_EQ(buttons(), step.Buttons);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Layout faults that show without looking at pixels: members outside their group, controls on
+// top of each other, the window not around its content.
+TEST_F(MainWindow, Layout) {
+    SeedThree();
+    Open();
+    TDisplayForm &f = *Main;
+    int caption = f.GetMetrics().TextHeight;
+    EXPECT_TRUE(LayoutChecks::GroupHolds(
+        f.EstablishedGroupBox, caption,
+        {&f.EstablishedLabel1, &f.EstablishedLabel2, &f.EstablishedLabel3, &f.EstablishedLabel4,
+         &f.EstablishedCheckBox2, &f.EstablishedCheckBox4, &f.EstablishedCheckBox5,
+         &f.EstablishedCheckBox6, &f.EstablishedCheckBox7, &f.EstablishedCheckBox8,
+         &f.EstablishedCheckBox9, &f.EstablishedCheckBox12, &f.EstablishedCheckBox13,
+         &f.EstablishedCheckBox14, &f.EstablishedCheckBox15, &f.EstablishedAllButton,
+         &f.EstablishedNoneButton, &f.EstablishedResetButton}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(f.DetailedGroupBox, caption,
+                                         {&f.DetailedListBox, &f.DetailedAddButton,
+                                          &f.DetailedEditButton, &f.DetailedDeleteButton,
+                                          &f.DetailedDeleteAllButton, &f.DetailedResetButton,
+                                          &f.DetailedUpButton, &f.DetailedDownButton}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(f.StandardGroupBox, caption,
+                                         {&f.StandardListBox, &f.StandardAddButton,
+                                          &f.StandardEditButton, &f.StandardDeleteButton,
+                                          &f.StandardDeleteAllButton, &f.StandardResetButton,
+                                          &f.StandardUpButton, &f.StandardDownButton}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(f.ExtensionGroupBox, caption,
+                                         {&f.ExtensionListBox, &f.ExtensionAddButton,
+                                          &f.ExtensionEditButton, &f.ExtensionDeleteButton,
+                                          &f.ExtensionDeleteAllButton, &f.ExtensionResetButton,
+                                          &f.ExtensionUpButton, &f.ExtensionDownButton}));
+    EXPECT_TRUE(LayoutChecks::ApartInside(
+        f, {&f.DisplayComboBox, &f.DisplayEditButton, &f.DisplayCopyButton, &f.DisplayPasteButton,
+            &f.DisplayDeleteButton, &f.EstablishedGroupBox, &f.DetailedGroupBox,
+            &f.StandardGroupBox, &f.ExtensionGroupBox, &f.DisplayImportButton,
+            &f.DisplayExportButton, &f.FormOKButton, &f.FormCancelButton}));
+    // The lists show the rows they are made for: 4, 8 in each of two columns, and 3.
+    const CommonMetrics &m = f.GetMetrics();
+    EXPECT_EQ(f.DetailedListBox.GetHeight(), 4 * m.TextHeight + 4);
+    EXPECT_EQ(f.StandardListBox.GetHeight(), 8 * m.TextHeight + 4);
+    EXPECT_EQ(f.ExtensionListBox.GetHeight(), 3 * m.TextHeight + 4);
+    EXPECT_GE(f.StandardListBox.GetWidth(), m.ListWidth);
+    EXPECT_EQ(f.DetailedDeleteAllButton.GetWidth(), m.WideButtonWidth);
+    EXPECT_EQ(f.DetailedAddButton.GetWidth(), m.ButtonWidth);
+    // The established group runs as deep as the three lists; the window ends a unit after the
+    // buttons.
+    EXPECT_EQ(f.EstablishedGroupBox.GetBounds().bottom, f.ExtensionGroupBox.GetBounds().bottom);
+    EXPECT_EQ(f.GetClientHeight(), f.FormOKButton.GetBounds().bottom + m.Unit);
 }
 
 } // namespace

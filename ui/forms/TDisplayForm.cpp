@@ -332,18 +332,17 @@ void TDisplayForm::LayoutControls() {
     }
     EstablishedGroupBox.SetBounds(left, groupTop, establishedWidth, bottom - groupTop);
 
-    // Import and Export at the bottom left, OK and Cancel at the bottom right.
+    // Import and Export at the bottom left, OK and Cancel at the bottom right, their frames
+    // reaching as far out as the group frames above them.
     int buttonRowTop = bottom + M.Unit;
-    DisplayImportButton.SetBounds(left, buttonRowTop, M.FormButtonWidth, M.FormButtonHeight);
-    DisplayExportButton.SetBounds(left + M.FormButtonWidth + M.SmallGap, buttonRowTop,
+    int gap = M.Unit + M.FrameAdjust1 + M.FrameAdjust2;
+    int importLeft = left + M.FrameAdjust1;
+    DisplayImportButton.SetBounds(importLeft, buttonRowTop, M.FormButtonWidth, M.FormButtonHeight);
+    DisplayExportButton.SetBounds(importLeft + M.FormButtonWidth + gap, buttonRowTop,
                                   M.FormButtonWidth, M.FormButtonHeight);
-    FormCancelButton.SetBounds(rightEdge - M.FormButtonWidth, buttonRowTop, M.FormButtonWidth,
-                               M.FormButtonHeight);
-    FormOKButton.SetBounds(rightEdge - 2 * M.FormButtonWidth - M.SmallGap, buttonRowTop,
-                           M.FormButtonWidth, M.FormButtonHeight);
-    for (PushButton *button :
-         {&DisplayImportButton, &DisplayExportButton, &FormOKButton, &FormCancelButton})
-        CenterCaption(*button, TextWidth(button->GetText()));
+    CenterCaption(DisplayImportButton, TextWidth(DisplayImportButton.GetText()));
+    CenterCaption(DisplayExportButton, TextWidth(DisplayExportButton.GetText()));
+    PlaceFormButtons(FormOKButton, FormCancelButton, rightEdge, buttonRowTop);
 
     SetClientSize(rightEdge + M.Unit, buttonRowTop + M.FormButtonHeight + M.Unit);
     CenterOnScreen();
