@@ -128,6 +128,15 @@ int TCommonForm::EditWidth(int digits) const {
     return digits * M.MinDigitWidth + M.Unit + M.Unit / 2;
 }
 
+void TCommonForm::CreateFormButtons(PushButton &ok, PushButton &cancel) {
+    ok.Create(*this, "OK");
+    ok.SetModalResult(ModalResult::OK);
+    ok.SetDefault();
+    cancel.Create(*this, "Cancel");
+    cancel.SetModalResult(ModalResult::Cancel);
+    cancel.SetCancel();
+}
+
 int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top) {
     // The buttons' frames reach one pixel beyond the group frames; two buttons span a group of
     // the common dialog width.

@@ -63,6 +63,8 @@ class TCommonForm : public Form {
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
     // returns the bottom of the buttons.
     int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);
+    // A dialog's "OK" (default, modal result OK) and "Cancel" (Escape, modal result Cancel).
+    void CreateFormButtons(PushButton &ok, PushButton &cancel);
 
     CommonMetrics M;
 

@@ -145,12 +145,7 @@ void TDetailedResolutionForm::CreateControls() {
     Interlaced.Create(*this, "Interlaced");
     Native.Create(*this, "Native");
 
-    FormOKButton.Create(*this, "OK");
-    FormOKButton.SetModalResult(ModalResult::OK);
-    FormOKButton.SetDefault();
-    FormCancelButton.Create(*this, "Cancel");
-    FormCancelButton.SetModalResult(ModalResult::Cancel);
-    FormCancelButton.SetCancel();
+    CreateFormButtons(FormOKButton, FormCancelButton);
 }
 
 void TDetailedResolutionForm::LayOut() {

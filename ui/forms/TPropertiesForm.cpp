@@ -56,12 +56,7 @@ void TPropertiesForm::CreateControls() {
     MHzLabel.Create(*this, "MHz");
     IncludeRangeLimits.Create(*this, IncludeCaption);
 
-    FormOKButton.Create(*this, "OK");
-    FormOKButton.SetModalResult(ModalResult::OK);
-    FormOKButton.SetDefault();
-    FormCancelButton.Create(*this, "Cancel");
-    FormCancelButton.SetModalResult(ModalResult::Cancel);
-    FormCancelButton.SetCancel();
+    CreateFormButtons(FormOKButton, FormCancelButton);
 
     ProductID.OnChange = [this] { ProductIDChange(); };
     ProductID.OnExit = [this] { ProductIDExit(); };

@@ -30,12 +30,7 @@ void TStandardResolutionForm::CreateControls() {
     RateLabel.Create(*this, "Refresh rate:");
     Rate.Create(*this, RateLength);
     HzLabel.Create(*this, "Hz");
-    FormOKButton.Create(*this, "OK");
-    FormOKButton.SetModalResult(ModalResult::OK);
-    FormOKButton.SetDefault();
-    FormCancelButton.Create(*this, "Cancel");
-    FormCancelButton.SetModalResult(ModalResult::Cancel);
-    FormCancelButton.SetCancel();
+    CreateFormButtons(FormOKButton, FormCancelButton);
 
     ModeComboBox.OnChange = [this] { ModeComboBoxChange(); };
     Width.OnChange = [this] { WidthChange(); };
