@@ -33,6 +33,10 @@ class DisplayClass {
     bool ReadLists();
     bool DecodeLists();
     bool EncodeLists();
+    // The 512-byte image a save writes as the override: the lists and properties encoded, the
+    // checksums computed, and the empty extension block a display that lost its extension blocks
+    // gets. Whether a save writes at all is Save's test; this is what it would write.
+    bool GetSaveImage(unsigned char *image);
 
     bool CanCopy();
     bool Copy();
@@ -66,6 +70,8 @@ class DisplayClass {
     int Save();
     int WriteEDID();
 
+    const char *GetDeviceID() const { return DeviceID; }
+    const char *GetInstanceID() const { return InstanceID; }
     bool IsActive() const { return Active; }
     bool HasOverride() const { return Override; }
     bool IsMatched() const { return Matched; }

@@ -12,4 +12,9 @@ class EstablishedResolutionListClass : public BitListClass {
     bool Write(unsigned char *data, int size);
     bool GetBit(int n);
     bool SetBit(int n, bool on);
+    // Whether bit n is one of the eleven modes the program offers.
+    bool IsSupportedBit(int n) const;
+    // Bit n's mode ("640x480 @ 60 Hz", as the main window's check boxes name the eleven); the
+    // other bits as the EDID defines them. False outside 0..23.
+    static bool GetBitText(int n, char *buffer, int size);
 };
