@@ -24,10 +24,15 @@ void CheckReportClass::Add(const std::string &text, const ByteSet &bytes) {
     Findings.push_back({text, changed, false});
 }
 
-void CheckReportClass::AddUnexplained() {
-    ByteSet left = Changed;
+ByteSet CheckReportClass::GetExplained() const {
+    ByteSet explained;
     for (const SaveFinding &finding : Findings)
-        left &= ~finding.Bytes;
+        explained |= finding.Bytes;
+    return explained;
+}
+
+void CheckReportClass::AddUnexplained() {
+    ByteSet left = Changed & ~GetExplained();
     const int size = static_cast<int>(left.size());
     for (int at = 0; at < size;) {
         if (!left[at]) {

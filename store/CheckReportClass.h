@@ -35,6 +35,8 @@ class CheckReportClass {
     // The findings in the order of the first byte each accounts for.
     void Sort();
     const std::vector<SaveFinding> &GetFindings() const { return Findings; }
+    // The changed bytes some finding accounts for so far.
+    ByteSet GetExplained() const;
 
     // Bytes first .. first + count - 1.
     static ByteSet Span(int first, int count);

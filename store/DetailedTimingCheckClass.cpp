@@ -1,5 +1,7 @@
 #include "store/DetailedTimingCheckClass.h"
 
+#include "model/Unset.h"
+
 namespace {
 
 // Byte 17 of a descriptor.
@@ -7,58 +9,47 @@ const int FlagsByte = 17;
 const int SyncTypeBits = 0x18;
 const int StereoBits = 0x61;
 
-// The validity tests of a timing with the name of what each judges.
+// The validity tests of a timing with what each judges: first the values the descriptor holds,
+// then those derived from them, which say nothing new while a held value is wrong.
 struct Field {
     bool (DetailedResolutionClass::*Valid)() const;
     long long (*Value)(const DetailedResolutionClass &);
     const char *Name;
+    bool Held;
 };
 
+using R = const DetailedResolutionClass &;
 const Field Fields[] = {
-    {&DetailedResolutionClass::IsValidHActive,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHActive(); },
-     "horizontal active pixels"},
-    {&DetailedResolutionClass::IsValidHFront,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHFront(); },
-     "horizontal front porch"},
-    {&DetailedResolutionClass::IsValidHSync,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHSync(); },
-     "horizontal sync width"},
-    {&DetailedResolutionClass::IsValidHBack,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHBack(); },
-     "horizontal back porch"},
-    {&DetailedResolutionClass::IsValidHBlank,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHBlank(); },
-     "horizontal blanking"},
-    {&DetailedResolutionClass::IsValidHTotal,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHTotal(); },
-     "horizontal total"},
-    {&DetailedResolutionClass::IsValidVActive,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVActive(); },
-     "vertical active lines"},
-    {&DetailedResolutionClass::IsValidVFront,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVFront(); },
-     "vertical front porch"},
-    {&DetailedResolutionClass::IsValidVSync,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVSync(); },
-     "vertical sync width"},
-    {&DetailedResolutionClass::IsValidVBack,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVBack(); },
-     "vertical back porch"},
-    {&DetailedResolutionClass::IsValidVBlank,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVBlank(); },
-     "vertical blanking"},
-    {&DetailedResolutionClass::IsValidVTotal,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVTotal(); }, "vertical total"},
-    {&DetailedResolutionClass::IsValidPClock,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetPClock(); },
-     "pixel clock (10 kHz)"},
-    {&DetailedResolutionClass::IsValidVRate,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetVRate(); },
-     "refresh rate (mHz)"},
-    {&DetailedResolutionClass::IsValidHRate,
-     [](const DetailedResolutionClass &r) -> long long { return r.GetHRate(); },
-     "horizontal rate (Hz)"},
+    {&DetailedResolutionClass::IsValidHActive, [](R r) -> long long { return r.GetHActive(); },
+     "horizontal active pixels", true},
+    {&DetailedResolutionClass::IsValidHFront, [](R r) -> long long { return r.GetHFront(); },
+     "horizontal front porch", true},
+    {&DetailedResolutionClass::IsValidHSync, [](R r) -> long long { return r.GetHSync(); },
+     "horizontal sync width", true},
+    {&DetailedResolutionClass::IsValidHBlank, [](R r) -> long long { return r.GetHBlank(); },
+     "horizontal blanking", true},
+    {&DetailedResolutionClass::IsValidVActive, [](R r) -> long long { return r.GetVActive(); },
+     "vertical active lines", true},
+    {&DetailedResolutionClass::IsValidVFront, [](R r) -> long long { return r.GetVFront(); },
+     "vertical front porch", true},
+    {&DetailedResolutionClass::IsValidVSync, [](R r) -> long long { return r.GetVSync(); },
+     "vertical sync width", true},
+    {&DetailedResolutionClass::IsValidVBlank, [](R r) -> long long { return r.GetVBlank(); },
+     "vertical blanking", true},
+    {&DetailedResolutionClass::IsValidPClock, [](R r) -> long long { return r.GetPClock(); },
+     "pixel clock (10 kHz)", true},
+    {&DetailedResolutionClass::IsValidHBack, [](R r) -> long long { return r.GetHBack(); },
+     "horizontal back porch", false},
+    {&DetailedResolutionClass::IsValidHTotal, [](R r) -> long long { return r.GetHTotal(); },
+     "horizontal total", false},
+    {&DetailedResolutionClass::IsValidVBack, [](R r) -> long long { return r.GetVBack(); },
+     "vertical back porch", false},
+    {&DetailedResolutionClass::IsValidVTotal, [](R r) -> long long { return r.GetVTotal(); },
+     "vertical total", false},
+    {&DetailedResolutionClass::IsValidVRate, [](R r) -> long long { return r.GetVRate(); },
+     "refresh rate (mHz)", false},
+    {&DetailedResolutionClass::IsValidHRate, [](R r) -> long long { return r.GetHRate(); },
+     "horizontal rate (Hz)", false},
 };
 
 int ImageWidth(const unsigned char *d) {
@@ -90,12 +81,17 @@ std::string DetailedTimingCheckClass::GetName() const {
 
 std::string DetailedTimingCheckClass::GetDropReason() const {
     std::string reason;
-    for (const Field &field : Fields) {
-        if ((Resolution.*field.Valid)()) continue;
-        if (!reason.empty()) reason += ", ";
-        reason += CheckReportClass::Format("%s %lld", field.Name, field.Value(Resolution));
+    for (bool held : {true, false}) {
+        for (const Field &field : Fields) {
+            if (field.Held != held || (Resolution.*field.Valid)()) continue;
+            long long value = field.Value(Resolution);
+            if (!reason.empty()) reason += ", ";
+            reason += value == Unset64 ? CheckReportClass::Format("%s", field.Name)
+                                       : CheckReportClass::Format("%s %lld", field.Name, value);
+        }
+        if (!reason.empty()) return reason;
     }
-    return reason.empty() ? "rates out of range" : reason;
+    return "its rates";
 }
 
 void DetailedTimingCheckClass::ReportFields(CheckReportClass &report, const std::string &where,
@@ -107,7 +103,8 @@ void DetailedTimingCheckClass::ReportFields(CheckReportClass &report, const std:
                                             name.c_str(), ImageWidth(Bytes), ImageHeight(Bytes),
                                             ImageWidth(saved), ImageHeight(saved)),
                    CheckReportClass::Span(at + 12, 3));
-    report.Add(name + ": border pixels are not kept", CheckReportClass::Span(at + 15, 2));
+    if (Bytes[15] != saved[15] || Bytes[16] != saved[16])
+        report.Add(name + ": border pixels are not kept", CheckReportClass::Span(at + 15, 2));
     int flags = Bytes[FlagsByte] ^ saved[FlagsByte];
     if (flags & SyncTypeBits)
         report.Add(name + ": sync type written as digital separate sync",

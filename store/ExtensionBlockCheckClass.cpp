@@ -319,5 +319,7 @@ void ExtensionBlockCheckClass::CheckTail(int block, int end) {
     ByteSet tail;
     for (int at = std::max(end, 0); at < ChecksumByte; at++)
         if (Saved[base + at] == 0) tail[base + at] = true;
-    Report.Add(Label(block) + "bytes after the written contents left zero", tail);
+    // Bytes a dropped or moved element already accounts for need no second line.
+    Report.Add(Label(block) + "bytes after the written contents left zero",
+               tail & ~Report.GetExplained());
 }

@@ -4,18 +4,13 @@
 #include "store/BaseBlockCheckClass.h"
 #include "store/ExtensionBlockCheckClass.h"
 
+#include <cstring>
+
 namespace {
 
 const int BlockSize = 128;
 const int BlockCount = 4;
 const int ChecksumByte = 127;
-
-// Blocks the model carries byte for byte: neither CEA-861, VTB-EXT, version 1 DisplayID nor
-// Default.
-bool IsCarried(const unsigned char *block) {
-    ExtensionBlockClass extension;
-    return extension.Read(block, BlockSize) && !extension.IsKnownType();
-}
 
 } // namespace
 
@@ -30,13 +25,14 @@ SaveCheckClass::SaveCheckClass(const unsigned char *file, const unsigned char *s
 
 void SaveCheckClass::CheckChecksums() {
     for (int block = 0; block < BlockCount; block++) {
-        const unsigned char *file = Report.File();
-        const unsigned char *bytes = file + block * BlockSize;
+        const unsigned char *bytes = Report.File() + block * BlockSize;
+        const unsigned char *saved = Report.Saved() + block * BlockSize;
         unsigned sum = 0;
         for (int i = 0; i < BlockSize; i++)
             sum += bytes[i];
         ByteSet checksum = CheckReportClass::Span(block * BlockSize + ChecksumByte, 1);
-        if (block > 0 && block <= file[126] && IsCarried(bytes)) {
+        // A block the model does not decode is written as it came, but for its checksum.
+        if (block > 0 && bytes[0] != 0 && std::memcmp(bytes, saved, ChecksumByte) == 0) {
             char name[64];
             ExtensionBlockClass extension;
             extension.Read(bytes, BlockSize);
