@@ -1,6 +1,7 @@
 #include "FuzzCheck.h"
 #include "model/CEADataListClass.h"
 #include "model/ColorimetryClass.h"
+#include "model/DataBlockKinds.h"
 #include "model/FreeSyncRangeClass.h"
 #include "model/HDMI2SupportClass.h"
 #include "model/HDMIResolutionClass.h"
@@ -16,7 +17,7 @@ std::vector<unsigned char> WithHeader(const unsigned char *data, size_t size, in
                                       std::vector<unsigned char> identification) {
     std::vector<unsigned char> block(data, data + (size > 64 ? 64 : size));
     if (block.empty()) return block;
-    block[0] = static_cast<unsigned char>(tag << 5 | (block[0] & 0x1F));
+    block[0] = CEAHeader::Make(tag, CEAHeader::LengthOf(block[0]));
     for (size_t i = 0; i < identification.size() && i + 1 < block.size(); i++)
         block[i + 1] = identification[i];
     return block;
@@ -32,12 +33,19 @@ void FuzzBlock(const std::vector<unsigned char> &block, Arguments... arguments) 
 // Any bytes: the data block elements never read or write out of bounds, and decoding, encoding,
 // decoding and encoding again gives the bytes of the first encoding.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
-    FuzzBlock<HDMISupportClass>(WithHeader(data, size, 3, {0x03, 0x0C, 0x00}), 31);
-    FuzzBlock<HDMI2SupportClass>(WithHeader(data, size, 3, {0xD8, 0x5D, 0xC4}));
-    FuzzBlock<FreeSyncRangeClass>(WithHeader(data, size, 3, {0x1A, 0x00, 0x00}));
-    FuzzBlock<ColorimetryClass>(WithHeader(data, size, 7, {5}));
-    FuzzBlock<VideoCapabilityClass>(WithHeader(data, size, 7, {0}));
-    FuzzBlock<HDRStaticMetadataClass>(WithHeader(data, size, 7, {6}), 31);
+    const auto vendor = [&](const unsigned char *identifier) {
+        return WithHeader(data, size, CEATag::VendorSpecific,
+                          {identifier, identifier + CEAVendor::IdentifierSize});
+    };
+    const auto extended = [&](int extendedTag) {
+        return WithHeader(data, size, CEATag::Extended, {static_cast<unsigned char>(extendedTag)});
+    };
+    FuzzBlock<HDMISupportClass>(vendor(CEAVendor::HDMI), 31);
+    FuzzBlock<HDMI2SupportClass>(vendor(CEAVendor::HDMIForum));
+    FuzzBlock<FreeSyncRangeClass>(vendor(CEAVendor::AMD));
+    FuzzBlock<ColorimetryClass>(extended(CEAExtendedTag::Colorimetry));
+    FuzzBlock<VideoCapabilityClass>(extended(CEAExtendedTag::VideoCapability));
+    FuzzBlock<HDRStaticMetadataClass>(extended(CEAExtendedTag::HDRStaticMetadata), 31);
     FuzzItem<HDMIResolutionClass>(data, size);
 
     CEADataListClass list;
@@ -45,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     CheckList(list);
     for (int i = 0; i < list.GetCount(); i++) {
         switch (list.GetKind(i)) {
-        case 3: GetAndSet<HDMISupportClass>(list, i, 31); break;
-        case 4: GetAndSet<HDMI2SupportClass>(list, i); break;
-        case 5: GetAndSet<FreeSyncRangeClass>(list, i); break;
-        case 8: GetAndSet<VideoCapabilityClass>(list, i); break;
-        case 11: GetAndSet<ColorimetryClass>(list, i); break;
-        case 13: GetAndSet<HDRStaticMetadataClass>(list, i, 31); break;
+        case CEAKind::HDMISupport: GetAndSet<HDMISupportClass>(list, i, 31); break;
+        case CEAKind::HDMI2Support: GetAndSet<HDMI2SupportClass>(list, i); break;
+        case CEAKind::FreeSyncRange: GetAndSet<FreeSyncRangeClass>(list, i); break;
+        case CEAKind::VideoCapability: GetAndSet<VideoCapabilityClass>(list, i); break;
+        case CEAKind::Colorimetry: GetAndSet<ColorimetryClass>(list, i); break;
+        case CEAKind::HDRStaticMetadata: GetAndSet<HDRStaticMetadataClass>(list, i, 31); break;
         default: break;
         }
     }

@@ -10,15 +10,10 @@ namespace {
 struct FuzzDisplay : DisplayClass {
     std::vector<unsigned char> Decode(const unsigned char *image, bool fromOverride) {
         std::memcpy(EDID, image, ImageSize);
-        Properties.Read(EDID, fromOverride);
-        Normalize(EDID, fromOverride);
-        ReadLists();
+        DecodeImage(fromOverride);
         CheckList(GetDetailedResolutions());
         CheckList(GetStandardResolutions());
         CheckList(GetExtensionBlocks());
-        EncodeLists();
-        Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
-        Properties.Write(EDID);
         UpdateChecksums(EDID);
         return std::vector<unsigned char>(EDID, EDID + ImageSize);
     }

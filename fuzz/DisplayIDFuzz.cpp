@@ -1,6 +1,7 @@
 #include "FuzzCheck.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
+#include "model/DataBlockKinds.h"
 #include "model/TiledDisplayTopologyClass.h"
 
 #include <algorithm>
@@ -22,9 +23,9 @@ std::vector<unsigned char> WithTag(const unsigned char *data, size_t size, int t
 // The DisplayID section's data block collection, its type I timing blocks and its tiled display
 // topology blocks.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
-    std::vector<unsigned char> tiled = WithTag(data, size, 0x12);
+    std::vector<unsigned char> tiled = WithTag(data, size, DIDTag::TiledTopology);
     FuzzItem<TiledDisplayTopologyClass>(tiled.data(), tiled.size());
-    std::vector<unsigned char> timings = WithTag(data, size, 0x03);
+    std::vector<unsigned char> timings = WithTag(data, size, DIDTag::TypeITimings);
     FuzzItem<DIDDetailedResolutionListClass>(timings.data(), timings.size(), 5);
     DIDDetailedResolutionListClass timingList(5);
     if (timingList.Read(timings.data(), static_cast<int>(timings.size()))) CheckList(timingList);
@@ -52,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         char text[128];
         FUZZ_CHECK(list.GetKindText(i, text, sizeof text));
         list.GetSummaryText(i, text, sizeof text);
-        if (list.GetKind(i) == 4) GetAndSet<DIDDetailedResolutionListClass>(list, i, 5);
-        if (list.GetKind(i) == 19) GetAndSet<TiledDisplayTopologyClass>(list, i);
+        if (list.GetKind(i) == DIDKind::DetailedResolutions)
+            GetAndSet<DIDDetailedResolutionListClass>(list, i, 5);
+        if (list.GetKind(i) == DIDKind::TiledTopology)
+            GetAndSet<TiledDisplayTopologyClass>(list, i);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
+#include "model/DataBlockKinds.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/ExtensionBlockListClass.h"
 #include "model/TiledDisplayTopologyClass.h"
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     cea.Read(data, std::min(n, 123));
     CheckList(cea);
     for (int i = 0; i < cea.GetCount(); i++)
-        FUZZ_CHECK(cea.GetKind(i) >= 1);
+        FUZZ_CHECK(cea.GetKind(i) > CEAKind::Invalid && cea.GetKind(i) < CEAKind::Count);
     DIDDataListClass did;
     did.Read(data, std::min(n, 121));
     CheckList(did);

@@ -1,14 +1,14 @@
 #include "model/AudioFormatListClass.h"
 
 #include "model/AudioFormatClass.h"
+#include "model/DataBlockKinds.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr int AudioTag = 1;
 constexpr int DescriptorSize = 3;
-constexpr int MaxPayload = 31; // the header's 5-bit length
+constexpr int HeaderSize = CEAHeader::Size;
 
 } // namespace
 
@@ -17,13 +17,14 @@ AudioFormatListClass::AudioFormatListClass(int maxCount) : ListClass(maxCount, D
 // The byte budget comes from `size`, not from the header: a header that claims more descriptors
 // than fit reads only those that fit. Descriptors are stored re-encoded.
 bool AudioFormatListClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < 1 || (data[0] >> 5) != AudioTag) return false;
+    if (data == nullptr || size < HeaderSize || CEAHeader::TagOf(data[0]) != CEATag::Audio)
+        return false;
     DeleteAll();
-    if (!SetMaxSize(size - 1)) return false;
-    int n = (data[0] & 0x1F) / DescriptorSize;
+    if (!SetMaxSize(size - HeaderSize)) return false;
+    int n = CEAHeader::LengthOf(data[0]) / DescriptorSize;
     AudioFormatClass format;
     for (int i = 0; i < n && DescriptorSize * (i + 1) < size && Count < Capacity; i++) {
-        if (format.Read(data + 1 + DescriptorSize * i, DescriptorSize) &&
+        if (format.Read(data + HeaderSize + DescriptorSize * i, DescriptorSize) &&
             format.Write(Slot(Count), DescriptorSize))
             Count++;
     }
@@ -33,9 +34,9 @@ bool AudioFormatListClass::Read(const unsigned char *data, int size) {
 }
 
 bool AudioFormatListClass::Write(unsigned char *data, int size) {
-    if (data == nullptr || size < Size + 1 || Size > MaxPayload) return false;
+    if (data == nullptr || size < Size + HeaderSize || Size > CEAHeader::MaxLength) return false;
     std::memset(data, 0, size);
-    data[0] = static_cast<unsigned char>((AudioTag << 5) | Size);
-    std::memcpy(data + 1, Buffer, Size);
+    data[0] = CEAHeader::Make(CEATag::Audio, Size);
+    std::memcpy(data + HeaderSize, Buffer.data(), Size);
     return true;
 }

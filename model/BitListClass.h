@@ -1,13 +1,12 @@
 #pragma once
 
+#include <vector>
+
 // A fixed set of flag bits with a mask of the bits the program supports. Derived classes add
 // Read, Write, GetBit and SetBit with their own bit order; reading drops unsupported bits.
 class BitListClass {
   public:
     BitListClass(int length, const unsigned char *mask);
-    ~BitListClass();
-    BitListClass(const BitListClass &other);
-    BitListClass &operator=(const BitListClass &other);
 
     bool CanSelectAll();
     bool SelectAll();
@@ -26,8 +25,8 @@ class BitListClass {
 
     int Length;
     int BitCount;
-    unsigned char *Mask;
-    unsigned char *Bits;
-    unsigned char *SavedBits;
-    unsigned char *UndoBits;
+    std::vector<unsigned char> Mask;
+    std::vector<unsigned char> Bits;
+    std::vector<unsigned char> SavedBits;
+    std::vector<unsigned char> UndoBits;
 };

@@ -1,5 +1,7 @@
 #include "model/CEADataListClass.h"
 
+#include "model/DataBlockKinds.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +16,7 @@ struct KindInfo {
 };
 
 // Indexed by kind.
-const KindInfo Kinds[] = {
+const KindInfo Kinds[CEAKind::Count] = {
     {"Invalid", false},
     {"Audio formats", true},
     {"TV resolutions", true},
@@ -40,9 +42,6 @@ const KindInfo Kinds[] = {
     {"Other", false},
 };
 
-const int KindExtended = 21;
-const int KindOther = 22;
-
 // Extended tags (tag code 7) with their kind and the smallest block size that kind needs;
 // a smaller block, or an extended tag not listed, is "Extended".
 struct ExtendedKind {
@@ -52,45 +51,36 @@ struct ExtendedKind {
 };
 
 const ExtendedKind ExtendedKinds[] = {
-    {0, 8, 3},   {1, 9, 5},   {4, 10, 0},  {5, 11, 4},  {6, 13, 4},  {7, 14, 0},  {13, 12, 0},
-    {14, 15, 0}, {15, 16, 0}, {17, 17, 5}, {18, 18, 0}, {19, 19, 0}, {20, 20, 0},
+    {CEAExtendedTag::VideoCapability, CEAKind::VideoCapability, 3},
+    {CEAExtendedTag::VendorSpecificVideo, CEAKind::VendorVideo, 5},
+    {CEAExtendedTag::HDMIVideo, CEAKind::HDMIVideo, 0},
+    {CEAExtendedTag::Colorimetry, CEAKind::Colorimetry, 4},
+    {CEAExtendedTag::HDRStaticMetadata, CEAKind::HDRStaticMetadata, 4},
+    {CEAExtendedTag::HDRDynamicMetadata, CEAKind::HDRDynamicMetadata, 0},
+    {CEAExtendedTag::VideoFormatPreference, CEAKind::VideoPreference, 0},
+    {CEAExtendedTag::YCbCr420Video, CEAKind::YCbCr420Resolutions, 0},
+    {CEAExtendedTag::YCbCr420CapabilityMap, CEAKind::YCbCr420CapabilityMap, 0},
+    {CEAExtendedTag::VendorSpecificAudio, CEAKind::VendorAudio, 5},
+    {CEAExtendedTag::HDMIAudio, CEAKind::HDMIAudio, 0},
+    {CEAExtendedTag::RoomConfiguration, CEAKind::RoomConfiguration, 0},
+    {CEAExtendedTag::SpeakerLocation, CEAKind::SpeakerLocation, 0},
 };
 
 const char *Plural(int n) {
     return n == 1 ? "" : "s";
 }
 
-bool HasIdentifier(const unsigned char *block, unsigned char b1, unsigned char b2,
-                   unsigned char b3) {
-    return block[1] == b1 && block[2] == b2 && block[3] == b3;
+bool HasIdentifier(const unsigned char *block, const unsigned char *identifier) {
+    return std::memcmp(block + 1, identifier, CEAVendor::IdentifierSize) == 0;
 }
 
 } // namespace
 
-CEADataListClass::CEADataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+CEADataListClass::CEADataListClass() : DataBlockListClass(MaxBlocks, BlockSlotSize) {}
 
 int CEADataListClass::GetItemSize(int index) {
     if (!IsValidIndex(index)) return 0;
-    return (Slot(index)[0] & 0x1F) + 1;
-}
-
-bool CEADataListClass::UpdateSize() {
-    Size = 0;
-    for (int i = 0; i < Count; i++)
-        Size += GetItemSize(i);
-    return true;
-}
-
-bool CEADataListClass::SetCapacity(int slots) {
-    if (slots < Count) return false;
-    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
-    return true;
-}
-
-bool CEADataListClass::SetMaxSize(int bytes) {
-    if (bytes < Size) return false;
-    MaxSize = bytes < BufferSize ? bytes : BufferSize;
-    return true;
+    return CEAHeader::LengthOf(Slot(index)[0]) + CEAHeader::Size;
 }
 
 bool CEADataListClass::CanEdit(int index) {
@@ -106,17 +96,16 @@ bool CEADataListClass::Read(const unsigned char *data, int size) {
     if (!SetMaxSize(size)) return false;
     int p = 0;
     while (p < MaxSize && Count < Capacity) {
-        int header = data[p];
-        int tag = header >> 5;
-        int length = header & 0x1F;
-        if (length > MaxSize - p - 1) length = MaxSize - p - 1;
+        int tag = CEAHeader::TagOf(data[p]);
+        int length = CEAHeader::LengthOf(data[p]);
+        if (length > MaxSize - p - CEAHeader::Size) length = MaxSize - p - CEAHeader::Size;
         if (tag != 0 || length != 0) {
             unsigned char *slot = Slot(Count);
-            std::memcpy(slot, data + p, length + 1);
-            slot[0] = (unsigned char)(tag << 5 | length);
+            std::memcpy(slot, data + p, length + CEAHeader::Size);
+            slot[0] = CEAHeader::Make(tag, length);
             Count++;
         }
-        p += length + 1;
+        p += length + CEAHeader::Size;
     }
     UpdateSize();
     return true;
@@ -134,27 +123,27 @@ bool CEADataListClass::Write(unsigned char *data, int size) {
 }
 
 int CEADataListClass::GetKind(int index) {
-    if (!IsValidIndex(index)) return 0;
+    if (!IsValidIndex(index)) return CEAKind::Invalid;
     const unsigned char *block = Slot(index);
     int s = GetItemSize(index);
-    switch (block[0] >> 5) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3:
-        if (s < 4) return KindOther;
-        if (s >= 6 && HasIdentifier(block, 0x03, 0x0C, 0x00)) return 3;
-        if (s >= 8 && HasIdentifier(block, 0xD8, 0x5D, 0xC4)) return 4;
-        if (s >= 9 && HasIdentifier(block, 0x1A, 0x00, 0x00) && block[6] != 0 && block[7] != 0 &&
+    switch (CEAHeader::TagOf(block[0])) {
+    case CEATag::Audio: return CEAKind::AudioFormats;
+    case CEATag::Video: return CEAKind::TVResolutions;
+    case CEATag::VendorSpecific:
+        if (s < 4) return CEAKind::Other;
+        if (s >= 6 && HasIdentifier(block, CEAVendor::HDMI)) return CEAKind::HDMISupport;
+        if (s >= 8 && HasIdentifier(block, CEAVendor::HDMIForum)) return CEAKind::HDMI2Support;
+        if (s >= 9 && HasIdentifier(block, CEAVendor::AMD) && block[6] != 0 && block[7] != 0 &&
             block[6] <= block[7])
-            return 5;
-        return 6;
-    case 4: return s >= 4 ? 7 : KindOther;
-    case 7:
-        if (s < 2) return KindOther;
+            return CEAKind::FreeSyncRange;
+        return CEAKind::VendorData;
+    case CEATag::SpeakerAllocation: return s >= 4 ? CEAKind::SpeakerSetup : CEAKind::Other;
+    case CEATag::Extended:
+        if (s < 2) return CEAKind::Other;
         for (const ExtendedKind &e : ExtendedKinds)
-            if (e.extendedTag == block[1]) return s >= e.minSize ? e.kind : KindExtended;
-        return KindExtended;
-    default: return KindOther;
+            if (e.extendedTag == block[1]) return s >= e.minSize ? e.kind : CEAKind::Extended;
+        return CEAKind::Extended;
+    default: return CEAKind::Other;
     }
 }
 
@@ -162,9 +151,9 @@ bool CEADataListClass::GetKindText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
     const unsigned char *block = Slot(index);
-    if (kind == KindOther)
-        std::snprintf(buffer, size, "%s (%d)", Kinds[kind].name, block[0] >> 5);
-    else if (kind == KindExtended)
+    if (kind == CEAKind::Other)
+        std::snprintf(buffer, size, "%s (%d)", Kinds[kind].name, CEAHeader::TagOf(block[0]));
+    else if (kind == CEAKind::Extended)
         std::snprintf(buffer, size, "%s (%d)", Kinds[kind].name, block[1]);
     else
         std::snprintf(buffer, size, "%s", Kinds[kind].name);
@@ -178,27 +167,27 @@ bool CEADataListClass::GetSummaryText(int index, char *buffer, int size) {
     int n;
     if (size > 0) buffer[0] = 0;
     switch (GetKind(index)) {
-    case 1:
+    case CEAKind::AudioFormats:
         n = (s - 1) / 3;
         std::snprintf(buffer, size, "%d format%s", n, Plural(n));
         break;
-    case 2:
+    case CEAKind::TVResolutions:
         n = s - 1;
         std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
         break;
-    case 3:
+    case CEAKind::HDMISupport:
         if (s >= 8 && b[7] != 0) std::snprintf(buffer, size, "Max: %d MHz", b[7] * 5);
         break;
-    case 4:
+    case CEAKind::HDMI2Support:
         if (s >= 6 && b[5] != 0) std::snprintf(buffer, size, "Max: %d Mcsc", b[5] * 5);
         break;
-    case 5:
+    case CEAKind::FreeSyncRange:
         if (s >= 8) std::snprintf(buffer, size, "%d-%d Hz", b[6], b[7]);
         break;
-    case 6:
+    case CEAKind::VendorData:
         if (s >= 4) std::snprintf(buffer, size, "ID: 0x%02X%02X%02X", b[3], b[2], b[1]);
         break;
-    case 7:
+    case CEAKind::SpeakerSetup:
         if (b[2] == 0x00 && b[3] == 0x00) {
             if (b[1] == 0x01)
                 std::snprintf(buffer, size, "Stereo");
@@ -208,11 +197,11 @@ bool CEADataListClass::GetSummaryText(int index, char *buffer, int size) {
                 std::snprintf(buffer, size, "7.1 surround");
         }
         break;
-    case 9:
-    case 17:
+    case CEAKind::VendorVideo:
+    case CEAKind::VendorAudio:
         if (s >= 5) std::snprintf(buffer, size, "ID: 0x%02X%02X%02X", b[4], b[3], b[2]);
         break;
-    case 15:
+    case CEAKind::YCbCr420Resolutions:
         n = s - 2;
         std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
         break;
@@ -228,17 +217,17 @@ bool CEADataListClass::HasKind(int kind) {
 }
 
 bool CEADataListClass::HasHDMISupport() {
-    return HasKind(3);
+    return HasKind(CEAKind::HDMISupport);
 }
 bool CEADataListClass::HasHDMI2Support() {
-    return HasKind(4);
+    return HasKind(CEAKind::HDMI2Support);
 }
 bool CEADataListClass::HasAudio() {
-    return HasKind(1) || HasKind(7);
+    return HasKind(CEAKind::AudioFormats) || HasKind(CEAKind::SpeakerSetup);
 }
 
 bool CEADataListClass::HasUnderscan() {
     for (int i = 0; i < Count; i++)
-        if (GetKind(i) == 8 && (Slot(i)[2] & 0x0C) == 0x08) return true;
+        if (GetKind(i) == CEAKind::VideoCapability && (Slot(i)[2] & 0x0C) == 0x08) return true;
     return false;
 }

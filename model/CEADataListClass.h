@@ -1,18 +1,15 @@
 #pragma once
 
-#include "model/ListClass.h"
+#include "model/DataBlockListClass.h"
 
 // The data block collection of a CEA-861 extension block: variable-length tag-length blocks,
 // one whole block per 32-byte slot, kept as read. Budgets are bytes: MaxSize is the part of the
 // block's payload the owner leaves to the data blocks, Size the sum of the block sizes.
-class CEADataListClass : public ListClass {
+class CEADataListClass : public DataBlockListClass {
   public:
     CEADataListClass();
 
     int GetItemSize(int index) override;
-    bool UpdateSize() override;
-    bool SetCapacity(int slots) override;
-    bool SetMaxSize(int bytes) override;
     bool CanEdit(int index) override;
 
     bool Read(const unsigned char *data, int size);

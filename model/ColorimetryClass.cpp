@@ -1,8 +1,14 @@
 #include "ColorimetryClass.h"
 
+#include "model/DataBlockKinds.h"
+
 #include <cstring>
 
 namespace {
+
+// The extended tag, the colorimetry byte and the metadata byte.
+const int PayloadLength = 3;
+const int BlockSize = CEAHeader::Size + PayloadLength;
 
 // The ninth colorimetry flag (DCI-P3) lives in bit 7 of the metadata byte.
 const int MetadataFlag = 8;
@@ -16,7 +22,8 @@ void SetBit(unsigned char &byte, int bit, bool on) {
 ColorimetryClass::ColorimetryClass() : Colorimetry(0x03), Metadata(0x01) {}
 
 bool ColorimetryClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < 4 || data[0] >> 5 != 7 || (data[0] & 0x1F) < 3 || data[1] != 5)
+    if (data == nullptr || size < BlockSize || CEAHeader::TagOf(data[0]) != CEATag::Extended ||
+        CEAHeader::LengthOf(data[0]) < PayloadLength || data[1] != CEAExtendedTag::Colorimetry)
         return false;
     Colorimetry = data[2];
     Metadata = data[3];
@@ -24,10 +31,10 @@ bool ColorimetryClass::Read(const unsigned char *data, int size) {
 }
 
 bool ColorimetryClass::Write(unsigned char *data, int size) {
-    if (data == nullptr || size < 4) return false;
+    if (data == nullptr || size < BlockSize) return false;
     std::memset(data, 0, size);
-    data[0] = 0xE3;
-    data[1] = 5;
+    data[0] = CEAHeader::Make(CEATag::Extended, PayloadLength);
+    data[1] = CEAExtendedTag::Colorimetry;
     data[2] = Colorimetry;
     data[3] = Metadata;
     return true;

@@ -1,5 +1,8 @@
 #include "model/DIDDataListClass.h"
 
+#include "model/DataBlockKinds.h"
+#include "model/TiledDisplayTopologyClass.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,10 +10,10 @@ namespace {
 
 const int MaxBlocks = 40;
 const int BlockSlotSize = 121;
-const int HeaderSize = 3;
+const int HeaderSize = DIDHeader::Size;
 
 // Indexed by kind; kinds 1 to 20 stand for tags 0x00 to 0x13 in order.
-const char *const KindNames[] = {
+const char *const KindNames[DIDKind::Count] = {
     "Invalid",
     "Product identification",
     "Display parameters",
@@ -36,16 +39,15 @@ const char *const KindNames[] = {
     "Other",
 };
 
-const int KindDetailed = 4;
-const int KindTiled = 19;
-const int KindVendor = 21;
-const int KindOther = 22;
-const int TiledTag = 0x12;
-const int TiledMinSize = 25;
-const int VendorTag = 0x7F;
-
-// Resolution blocks summarise as a count of entries of a fixed size (0 = no summary).
-const int EntrySizes[] = {0, 0, 0, 0, 20, 11, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0};
+// Timing blocks summarise as a count of entries of a fixed size.
+struct TimingEntries {
+    int tag;
+    int entrySize;
+};
+const TimingEntries TimingBlocks[] = {
+    {DIDTag::TypeITimings, 20}, {DIDTag::TypeIITimings, 11}, {DIDTag::TypeIIITimings, 3},
+    {DIDTag::TypeIVTimings, 1}, {DIDTag::TypeVTimings, 7},
+};
 
 const char *Plural(int n) {
     return n == 1 ? "" : "s";
@@ -80,30 +82,11 @@ void TileText(const unsigned char *b, char *buffer, int size) {
 
 } // namespace
 
-DIDDataListClass::DIDDataListClass() : ListClass(MaxBlocks, BlockSlotSize) {}
+DIDDataListClass::DIDDataListClass() : DataBlockListClass(MaxBlocks, BlockSlotSize) {}
 
 int DIDDataListClass::GetItemSize(int index) {
     if (!IsValidIndex(index)) return 0;
-    return Slot(index)[2] + HeaderSize;
-}
-
-bool DIDDataListClass::UpdateSize() {
-    Size = 0;
-    for (int i = 0; i < Count; i++)
-        Size += GetItemSize(i);
-    return true;
-}
-
-bool DIDDataListClass::SetCapacity(int slots) {
-    if (slots < Count) return false;
-    Capacity = slots < MaxCapacity ? slots : MaxCapacity;
-    return true;
-}
-
-bool DIDDataListClass::SetMaxSize(int bytes) {
-    if (bytes < Size) return false;
-    MaxSize = bytes < BufferSize ? bytes : BufferSize;
-    return true;
+    return Slot(index)[DIDHeader::LengthByte] + HeaderSize;
 }
 
 // A new block needs at least its 3-byte header.
@@ -114,7 +97,7 @@ bool DIDDataListClass::CanAdd() {
 bool DIDDataListClass::CanEdit(int index) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
-    return kind == KindDetailed || kind == KindTiled;
+    return kind == DIDKind::DetailedResolutions || kind == DIDKind::TiledTopology;
 }
 
 // Three zero header bytes are filler; a block that runs past the section (or past what one slot
@@ -125,14 +108,14 @@ bool DIDDataListClass::Read(const unsigned char *data, int size) {
     if (!SetMaxSize(size)) return false;
     int p = 0;
     while (p + HeaderSize <= MaxSize && Count < Capacity) {
-        int tag = data[p];
-        int length = data[p + 2];
+        int tag = data[p + DIDHeader::TagByte];
+        int length = data[p + DIDHeader::LengthByte];
         if (length > MaxSize - p - HeaderSize) length = MaxSize - p - HeaderSize;
         if (length > SlotSize - HeaderSize) length = SlotSize - HeaderSize;
         if (tag != 0 || length != 0) {
             unsigned char *slot = Slot(Count);
             std::memcpy(slot, data + p, length + HeaderSize);
-            slot[2] = (unsigned char)length;
+            slot[DIDHeader::LengthByte] = (unsigned char)length;
             Count++;
         }
         p += length + HeaderSize;
@@ -153,19 +136,21 @@ bool DIDDataListClass::Write(unsigned char *data, int size) {
 }
 
 int DIDDataListClass::GetKind(int index) {
-    if (!IsValidIndex(index)) return 0;
-    int tag = Slot(index)[0];
-    if (tag == TiledTag) return GetItemSize(index) >= TiledMinSize ? KindTiled : KindOther;
-    if (tag <= 0x13) return tag + 1;
-    if (tag == VendorTag) return KindVendor;
-    return KindOther;
+    if (!IsValidIndex(index)) return DIDKind::Invalid;
+    int tag = Slot(index)[DIDHeader::TagByte];
+    if (tag == DIDTag::TiledTopology)
+        return GetItemSize(index) >= TiledDisplayTopologyClass::BlockSize ? DIDKind::TiledTopology
+                                                                          : DIDKind::Other;
+    if (tag <= DIDTag::LastStandard) return DIDKind::OfTag(tag);
+    if (tag == DIDTag::VendorSpecific) return DIDKind::VendorData;
+    return DIDKind::Other;
 }
 
 bool DIDDataListClass::GetKindText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
-    if (kind == KindOther)
-        std::snprintf(buffer, size, "%s (%d)", KindNames[kind], Slot(index)[0]);
+    if (kind == DIDKind::Other)
+        std::snprintf(buffer, size, "%s (%d)", KindNames[kind], Slot(index)[DIDHeader::TagByte]);
     else
         std::snprintf(buffer, size, "%s", KindNames[kind]);
     return true;
@@ -175,11 +160,15 @@ bool DIDDataListClass::GetSummaryText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     if (size > 0) buffer[0] = 0;
     int kind = GetKind(index);
-    if (kind == KindTiled) {
+    if (kind == DIDKind::TiledTopology) {
         TileText(Slot(index), buffer, size);
-    } else if (EntrySizes[kind] != 0) {
-        int n = (GetItemSize(index) - HeaderSize) / EntrySizes[kind];
-        std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
+        return true;
+    }
+    for (const TimingEntries &timings : TimingBlocks) {
+        if (kind == DIDKind::OfTag(timings.tag)) {
+            int n = (GetItemSize(index) - HeaderSize) / timings.entrySize;
+            std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
+        }
     }
     return true;
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "model/ListClass.h"
+#include "model/DataBlockListClass.h"
 
 // The data blocks of a DisplayID section: one whole block (tag, revision, length, payload) per
 // 121-byte slot, kept as read. Budgets are bytes, as in the CEA-861 collection.
-class DIDDataListClass : public ListClass {
+class DIDDataListClass : public DataBlockListClass {
   public:
     DIDDataListClass();
 
     int GetItemSize(int index) override;
-    bool UpdateSize() override;
-    bool SetCapacity(int slots) override;
-    bool SetMaxSize(int bytes) override;
     bool CanAdd() override;
     bool CanEdit(int index) override;
 

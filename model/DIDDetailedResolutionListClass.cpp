@@ -1,13 +1,13 @@
 #include "model/DIDDetailedResolutionListClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
 
 #include <cstring>
 
 namespace {
 const int TimingSize = 20;
-const int HeaderSize = 3;
-const int Tag = 0x03;
+const int HeaderSize = DIDHeader::Size;
 const int DisplayIDTiming = 1; // the 20-byte encoding of DetailedResolutionClass
 } // namespace
 
@@ -17,11 +17,12 @@ DIDDetailedResolutionListClass::DIDDetailedResolutionListClass(int maxCount)
 // The block's length byte says how many timings follow; a remainder shorter than a timing is
 // ignored, and timings that do not decode are dropped.
 bool DIDDetailedResolutionListClass::Read(const unsigned char *p, int size) {
-    if (p == nullptr || size < HeaderSize || p[0] != Tag) return false;
+    if (p == nullptr || size < HeaderSize || p[DIDHeader::TagByte] != DIDTag::TypeITimings)
+        return false;
     DeleteAll();
     if (!SetMaxSize(size - HeaderSize)) return false;
     // A length byte claiming more than the bytes given must not lead the reader past them.
-    int timings = p[2] / TimingSize;
+    int timings = p[DIDHeader::LengthByte] / TimingSize;
     int fit = (size - HeaderSize) / TimingSize;
     if (timings > fit) timings = fit;
     for (int i = 0; i < timings && Count < Capacity; i++) {
@@ -38,8 +39,8 @@ bool DIDDetailedResolutionListClass::Read(const unsigned char *p, int size) {
 bool DIDDetailedResolutionListClass::Write(unsigned char *p, int size) {
     if (p == nullptr || size < Size + HeaderSize) return false;
     std::memset(p, 0, size);
-    p[0] = Tag;
-    p[2] = (unsigned char)Size;
-    std::memcpy(p + HeaderSize, Buffer, Size);
+    p[DIDHeader::TagByte] = DIDTag::TypeITimings;
+    p[DIDHeader::LengthByte] = (unsigned char)Size;
+    std::memcpy(p + HeaderSize, Buffer.data(), Size);
     return true;
 }

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "model/ItemClass.h"
+#include "model/TimingGeometry.h"
+
+namespace TimingTables {
+struct Blanking;
+struct Row;
+} // namespace TimingTables
 
 // One detailed timing: the horizontal and vertical geometry of a video mode with its polarities,
 // pixel clock, scan type and stereo flags, plus the derived rates. Type 0 is the 18-byte EDID
@@ -9,8 +15,26 @@
 // Units: refresh rates in millihertz, horizontal rates in hertz, the pixel clock in 10 kHz.
 // Setters store whatever they are given; validity is a separate test, and every calculation
 // checks its inputs first, so no value can make a recalculation divide by zero or overflow.
+//
+// The stored values and their two encodings are a TimingGeometry; the generators and the
+// automatic timing modes are in TimingGenerators.cpp, their fixed tables in TimingTables.
 class DetailedResolutionClass : public ItemClass {
   public:
+    // Timing modes (Timing), in the order of their names.
+    enum TimingMode {
+        Manual,
+        LCDStandard,
+        LCDNative,
+        LCDReduced,
+        CRTStandard,
+        OldStandard,
+        TimingModeCount
+    };
+    // Which of back porch, blanking and total was entered last (Last).
+    enum LastEntry { LastBack, LastBlank, LastTotal };
+    // Which of refresh rate, horizontal rate and pixel clock was entered last (LastRate).
+    enum LastRateEntry { LastVRate, LastHRate, LastPClock };
+
     explicit DetailedResolutionClass(int type);
 
     bool Read(const unsigned char *data, int size) override;
@@ -53,7 +77,7 @@ class DetailedResolutionClass : public ItemClass {
     bool SetNative(bool value);
 
     int GetType() const { return Type; }
-    int GetTiming() const { return Timing >= 0 && Timing <= 5 ? Timing : -1; }
+    int GetTiming() const { return Timing >= Manual && Timing < TimingModeCount ? Timing : -1; }
     bool IsLast(int n) const { return Last == n; }
     bool IsLastRate(int n) const { return LastRate == n; }
     int GetHActive() const { return HActive; }
@@ -139,10 +163,15 @@ class DetailedResolutionClass : public ItemClass {
     Axis H() { return {HActive, HFront, HSync, HBack, HBlank, HTotal, true}; }
     Axis V() { return {VActive, VFront, VSync, VBack, VBlank, VTotal, false}; }
 
-    int LimitIndex() const { return Type == 1 ? 1 : 0; }
+    int LimitIndex() const;
+    bool HasImageSize() const { return Type == TimingGeometry::Descriptor; }
     bool ValidGeometry(int limits) const;
     bool ValidRates(int limits) const;
     int I() const { return Interlaced ? 1 : 0; }
+
+    // The stored values as one value, and back (the derived values are left to Derive).
+    TimingGeometry Geometry() const;
+    void TakeGeometry(const TimingGeometry &g);
 
     // Basic relations; each leaves Unset where an input or the result is not valid.
     void BlankFromPorches(Axis a);
@@ -154,39 +183,38 @@ class DetailedResolutionClass : public ItemClass {
     long long PClockFromHRate() const;
     long long CalcActualVRate() const;
     long long CalcActualHRate() const;
+    bool EditGeometry(int &field, int value, bool toManual, int newLast);
+    void ClearGenerated();
+
+    // Generator steps (TimingGenerators.cpp).
     void Tail();
     bool RequestValid() const;
     int AspectVSync() const;
     long long PeriodRB() const;
     int BackPorchRB(long long period) const;
     void Recompute();
+    void SetPorches(const TimingTables::Blanking &porches);
+    void ApplyRow(const TimingTables::Row &row);
     void Settle(bool (DetailedResolutionClass::*generator)());
     void ReduceVerticalBack(long long clockLimit);
     void LowerVBack(int minBlank, long long clockLimit);
-    bool SetGeometry(int &field, int value, bool toManual, int newLast);
     bool Fail();
-    void ClearGenerated();
 
     int Type;
-    int Timing = 0;
-    int Last = 0;
+    int Timing = Manual;
+    int Last = LastBack;
     int HActive, HFront, HSync, HBack, HBlank, HTotal;
     bool HPolarity = false;
     int VActive, VFront, VSync, VBack, VBlank, VTotal;
     bool VPolarity = false;
     int Stereo = 0;
-    int LastRate = 0;
+    int LastRate = LastVRate;
     long long VRate, ActualVRate, HRate, ActualHRate, PClock;
     bool Interlaced = false;
     bool Native = false;
+    TimingGeometry::ImageSize Image;
     int AltVActive, AltVFront, AltVSync, AltVBack, AltVBlank, AltVTotal;
     long long AltVRate;
     bool HasInitial = false;
-    int InitialHActive = 0, InitialHFront = 0, InitialHSync = 0, InitialHBlank = 0;
-    bool InitialHPolarity = false;
-    int InitialVActive = 0, InitialVFront = 0, InitialVSync = 0, InitialVBlank = 0;
-    bool InitialVPolarity = false;
-    int InitialStereo = 0;
-    long long InitialPClock = 0;
-    bool InitialInterlaced = false, InitialNative = false;
+    TimingGeometry Initial;
 };

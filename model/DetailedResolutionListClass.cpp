@@ -29,14 +29,14 @@ bool DetailedResolutionListClass::Read(const unsigned char *data, int size) {
 
 bool DetailedResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size) return false;
-    std::memcpy(data, Buffer, Size);
+    std::memcpy(data, Buffer.data(), Size);
     return true;
 }
 
 // Slot 0 now, or else slot 0 as read from the EDID.
 bool DetailedResolutionListClass::GetFirst(ItemClass &item) {
-    if (item.Read(Buffer, kDescriptorSize)) return true;
-    return item.Read(SavedBuffer, kDescriptorSize);
+    if (item.Read(Buffer.data(), kDescriptorSize)) return true;
+    return item.Read(SavedBuffer.data(), kDescriptorSize);
 }
 
 // The other list's capacity is its own area plus whole borrowed slots, so its free space modulo

@@ -1,15 +1,14 @@
 #include "model/DisplayClass.h"
 
-#include <cctype>
+#include "model/TextCase.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const unsigned char Header[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
-
 // The program-wide display clipboard: image bytes 35 to 511 and the properties they came with.
-const int ClipboardStart = 35;
+const int ClipboardStart = BaseBlock::EstablishedTimings;
 const int ClipboardSize = DisplayClass::ImageSize - ClipboardStart;
 bool ClipboardExists = false;
 unsigned char ClipboardBytes[ClipboardSize];
@@ -18,19 +17,11 @@ PropertiesClass &ClipboardProperties() {
     return properties;
 }
 
-int CompareIgnoringCase(const char *a, const char *b, int length) {
-    for (int i = 0; i < length; i++) {
-        int x = std::tolower(static_cast<unsigned char>(a[i]));
-        int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x - y;
-        if (x == 0) break;
-    }
-    return 0;
-}
-
 } // namespace
 
-DisplayClass::DisplayClass() : DetailedResolutions(4), StandardResolutions(32), ExtensionBlocks() {
+DisplayClass::DisplayClass()
+    : DetailedResolutions(BaseBlock::DescriptorCount),
+      StandardResolutions(BaseBlock::MaxStandardTimings), ExtensionBlocks() {
     std::memset(RegistryEDID, 0, ImageSize);
     std::memset(EDID, 0, ImageSize);
     std::memset(SavedEDID, 0, ImageSize);
@@ -70,36 +61,53 @@ bool DisplayClass::AssignProperties(const PropertiesClass &in) {
 }
 
 bool DisplayClass::DecodeLists() {
-    DetailedResolutions.Read(EDID + 54, 72);
-    StandardResolutions.ReadBaseBlock(EDID + 38, 64);
-    EstablishedResolutions.Read(EDID + 35, 3);
-    ExtensionBlocks.Read(EDID + 126, ImageSize - 126);
+    DetailedResolutions.Read(EDID + BaseBlock::Descriptors, BaseBlock::DescriptorsSize);
+    StandardResolutions.ReadBaseBlock(EDID + BaseBlock::StandardTimings,
+                                      BaseBlock::StandardTimingsBudget);
+    EstablishedResolutions.Read(EDID + BaseBlock::EstablishedTimings,
+                                BaseBlock::EstablishedTimingsSize);
+    ExtensionBlocks.Read(EDID + BaseBlock::ExtensionCount, BaseBlock::ExtensionListSize);
     return true;
 }
 
 bool DisplayClass::ReadLists() {
-    DetailedResolutions.Read(EDID + 54, 72);
+    DetailedResolutions.Read(EDID + BaseBlock::Descriptors, BaseBlock::DescriptorsSize);
     DetailedResolutions.SetResetPoint();
-    StandardResolutions.ReadBaseBlock(EDID + 38, 64);
+    StandardResolutions.ReadBaseBlock(EDID + BaseBlock::StandardTimings,
+                                      BaseBlock::StandardTimingsBudget);
     StandardResolutions.SetResetPoint();
-    EstablishedResolutions.Read(EDID + 35, 3);
+    EstablishedResolutions.Read(EDID + BaseBlock::EstablishedTimings,
+                                BaseBlock::EstablishedTimingsSize);
     EstablishedResolutions.SetResetPoint();
-    ExtensionBlocks.Read(EDID + 126, ImageSize - 126);
+    ExtensionBlocks.Read(EDID + BaseBlock::ExtensionCount, BaseBlock::ExtensionListSize);
     ExtensionBlocks.SetResetPoint();
+    return true;
+}
+
+bool DisplayClass::DecodeImage(bool fromOverride) {
+    Properties.Read(EDID, fromOverride);
+    Normalize(EDID, fromOverride);
+    ReadLists();
+    EncodeLists();
+    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
+    Properties.Write(EDID);
     return true;
 }
 
 // The four descriptor slots start as dummy descriptors (tag 0x10); the resolutions take them in
 // order, and the properties later fill the ones still free.
 bool DisplayClass::EncodeLists() {
-    for (int slot = 54; slot < 126; slot += 18) {
-        std::memset(EDID + slot, 0, 18);
-        EDID[slot + 3] = 0x10;
+    for (int slot = 0; slot < BaseBlock::DescriptorCount; slot++) {
+        unsigned char *descriptor =
+            EDID + BaseBlock::Descriptors + slot * BaseBlock::DescriptorSize;
+        std::memset(descriptor, 0, BaseBlock::DescriptorSize);
+        descriptor[BaseBlock::DescriptorTagByte] = BaseBlock::DummyDescriptorTag;
     }
-    DetailedResolutions.Write(EDID + 54, 72);
-    StandardResolutions.WriteBaseBlock(EDID + 38);
-    EstablishedResolutions.Write(EDID + 35, 3);
-    ExtensionBlocks.Write(EDID + 126, ImageSize - 126);
+    DetailedResolutions.Write(EDID + BaseBlock::Descriptors, BaseBlock::DescriptorsSize);
+    StandardResolutions.WriteBaseBlock(EDID + BaseBlock::StandardTimings);
+    EstablishedResolutions.Write(EDID + BaseBlock::EstablishedTimings,
+                                 BaseBlock::EstablishedTimingsSize);
+    ExtensionBlocks.Write(EDID + BaseBlock::ExtensionCount, BaseBlock::ExtensionListSize);
     ClearChecksums(EDID);
     return true;
 }
@@ -174,12 +182,18 @@ bool DisplayClass::GetReservedRowText(int row, char *buffer, int size) {
 // Standard timings beyond the eighth take descriptor slots, six to a slot, so the two lists'
 // capacities follow each other's counts.
 DetailedResolutionListClass &DisplayClass::GetDetailedResolutions() {
-    DetailedResolutions.SetCapacity(4 - (StandardResolutions.GetCount() - 3) / 6);
+    // The codes beyond the eighth take a slot for every six or part of six.
+    int beyond = StandardResolutions.GetCount() - BaseBlock::StandardTimingCount;
+    DetailedResolutions.SetCapacity(BaseBlock::DescriptorCount -
+                                    (beyond + BaseBlock::StandardTimingsPerDescriptor - 1) /
+                                        BaseBlock::StandardTimingsPerDescriptor);
     return DetailedResolutions;
 }
 
 StandardResolutionListClass &DisplayClass::GetStandardResolutions() {
-    StandardResolutions.SetCapacity(32 - 6 * DetailedResolutions.GetCount());
+    StandardResolutions.SetCapacity(BaseBlock::MaxStandardTimings -
+                                    BaseBlock::StandardTimingsPerDescriptor *
+                                        DetailedResolutions.GetCount());
     return StandardResolutions;
 }
 
@@ -192,62 +206,64 @@ bool DisplayClass::SortsBefore(DisplayClass &other) {
 }
 
 bool DisplayClass::HasHeader(const unsigned char *block) {
-    return std::memcmp(block, Header, sizeof Header) == 0;
+    return std::memcmp(block, BaseBlock::Header, BaseBlock::HeaderSize) == 0;
 }
 
 int DisplayClass::GetBlockCount(const unsigned char *image) {
-    for (int block = 3; block >= 1; block--)
-        if (image[block * 128] != 0) return block + 1;
+    for (int block = EDIDImage::LastExtension; block >= EDIDImage::FirstExtension; block--)
+        if (image[EDIDImage::BlockOffset(block)] != 0) return block + 1;
     return 1;
 }
 
 // A driver that sees no extension block keeps using the display's own ones; the empty block
 // stops that. The checksum byte follows the count byte, so block 0 still sums to zero.
 void DisplayClass::AddEmptyExtensionBlock(unsigned char *image) {
-    if (image[126] != 0 || Properties.GetExtensions() == 0) return;
-    image[126] = 1;
-    image[127]--;
-    ExtensionBlocks.WriteEmptyCEABlock(image + 128, 128);
+    if (image[BaseBlock::ExtensionCount] != 0 || Properties.GetExtensions() == 0) return;
+    image[BaseBlock::ExtensionCount] = 1;
+    image[BaseBlock::Checksum]--;
+    ExtensionBlocks.WriteEmptyCEABlock(image + EDIDImage::BlockOffset(EDIDImage::FirstExtension),
+                                       EDIDImage::BlockSize);
 }
 
 bool DisplayClass::Normalize(unsigned char *image, bool fromOverride) {
     if (!HasHeader(image)) return false;
-    std::memset(image + 12, 0, 4);
-    if (image[18] != 1 || image[19] != 4) {
-        image[18] = 1;
-        image[19] = 3;
-        if (image[20] & 0x80) image[20] = 0x80;
+    std::memset(image + BaseBlock::SerialID, 0, BaseBlock::SerialIDSize);
+    if (image[BaseBlock::Version] != 1 || image[BaseBlock::Revision] != 4) {
+        image[BaseBlock::Version] = 1;
+        image[BaseBlock::Revision] = 3;
+        if (image[BaseBlock::VideoInput] & BaseBlock::DigitalInputBit)
+            image[BaseBlock::VideoInput] = BaseBlock::DigitalInputBit;
     }
-    image[24] |= 0x02;
+    image[BaseBlock::FeatureSupport] |= BaseBlock::PreferredTimingModeBit;
     // An extension count of 1 whose block is only a placeholder (the empty CEA-861 block of an
     // override, or erased 0xFF bytes in a recorded EDID) announces no real extension.
-    if (image[126] == 1) {
-        unsigned char placeholder[127];
-        if (fromOverride) {
-            std::memset(placeholder, 0, sizeof placeholder);
-            placeholder[0] = 0x02;
-            placeholder[1] = 0x03;
-        } else {
+    if (image[BaseBlock::ExtensionCount] == 1) {
+        unsigned char placeholder[EDIDImage::BlockSize];
+        if (fromOverride)
+            ExtensionBlockListClass::WriteEmptyCEABlock(placeholder, sizeof placeholder);
+        else
             std::memset(placeholder, 0xFF, sizeof placeholder);
-        }
-        if (std::memcmp(image + 128, placeholder, sizeof placeholder) == 0) image[126] = 0;
+        // The checksum byte is not compared.
+        const unsigned char *first = image + EDIDImage::BlockOffset(EDIDImage::FirstExtension);
+        if (std::memcmp(first, placeholder, EDIDImage::ChecksumByte) == 0)
+            image[BaseBlock::ExtensionCount] = 0;
     }
     return true;
 }
 
 bool DisplayClass::UpdateChecksums(unsigned char *image) {
-    for (int block = 0; block < 4; block++) {
-        unsigned char *bytes = image + block * 128;
+    for (int block = 0; block < EDIDImage::BlockCount; block++) {
+        unsigned char *bytes = image + EDIDImage::BlockOffset(block);
         unsigned sum = 0;
-        for (int i = 0; i < 127; i++)
+        for (int i = 0; i < EDIDImage::ChecksumByte; i++)
             sum += bytes[i];
-        bytes[127] = static_cast<unsigned char>((256 - sum % 256) % 256);
+        bytes[EDIDImage::ChecksumByte] = static_cast<unsigned char>((256 - sum % 256) % 256);
     }
     return true;
 }
 
 bool DisplayClass::ClearChecksums(unsigned char *image) {
-    for (int block = 0; block < 4; block++)
-        image[block * 128 + 127] = 0;
+    for (int block = 0; block < EDIDImage::BlockCount; block++)
+        image[EDIDImage::BlockOffset(block) + EDIDImage::ChecksumByte] = 0;
     return true;
 }

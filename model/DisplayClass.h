@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DetailedResolutionListClass.h"
 #include "model/EstablishedResolutionListClass.h"
@@ -18,12 +19,13 @@ class RegistryClass;
 // bytes may be stale.
 class DisplayClass {
   public:
-    static const int ImageSize = 512;
+    static const int ImageSize = EDIDImage::Size;
 
     DisplayClass();
 
     bool GetText(char *buffer, int size, bool withStatus);
     bool Import(const char *path, bool complete);
+    // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);
 
     PropertiesClass &GetProperties() { return Properties; }
@@ -33,6 +35,11 @@ class DisplayClass {
     bool ReadLists();
     bool DecodeLists();
     bool EncodeLists();
+    // Decodes the working image as a load does: the properties are read from block 0 first
+    // (normalising rewrites its version and serial bytes), then block 0 is normalised, the lists
+    // are read with their reset points and encoded back, and the properties take the descriptor
+    // slots left. `fromOverride` as for PropertiesClass::Read and Normalize.
+    bool DecodeImage(bool fromOverride);
     // The 512-byte image a save writes as the override: the lists and properties encoded, the
     // checksums computed, and the empty extension block a display that lost its extension blocks
     // gets. Whether a save writes at all is Save's test; this is what it would write.
@@ -46,7 +53,9 @@ class DisplayClass {
     bool IsKept() const { return !DeletePending; }
     bool MarkDelete();
     bool MarkKeep();
-    bool IsDigital() const { return (EDID[20] & 0x80) != 0; }
+    bool IsDigital() const {
+        return (EDID[BaseBlock::VideoInput] & BaseBlock::DigitalInputBit) != 0;
+    }
 
     bool GetNewDetailedResolution(DetailedResolutionClass &out);
     bool GetReservedRowText(int row, char *buffer, int size);
@@ -121,7 +130,6 @@ class DisplayClass {
     bool Matched = false;
     bool DeletePending = false;
     bool RestartRequired = false;
-    PropertiesClass RegistryProperties;
     PropertiesClass Properties;
     PropertiesClass SavedProperties;
     DetailedResolutionListClass DetailedResolutions;

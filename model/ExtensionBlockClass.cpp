@@ -15,9 +15,9 @@ struct BlockType {
 
 // Indexed by type.
 const BlockType Types[] = {
-    {"CEA-861", 0x02},
-    {"VTB-EXT", 0x10},
-    {"DisplayID", 0x70},
+    {"CEA-861", ExtensionBlockClass::CEA861Tag},
+    {"VTB-EXT", ExtensionBlockClass::VTBEXTTag},
+    {"DisplayID", ExtensionBlockClass::DisplayIDTag},
     {"Default", 0x00},
 };
 const int TypeCount = 4;
@@ -37,7 +37,7 @@ const NamedTag NamedTags[] = {
 const int CEAPayload = 123;       // bytes 4 .. 126
 const int VTBPayload = 122;       // bytes 5 .. 126
 const int DisplayIDPayload = 121; // bytes 5 .. 125, then the section checksum
-const int ChecksumByte = 127;
+const int ChecksumByte = EDIDImage::ChecksumByte;
 
 // DisplayID sections of version 2.0 and later carry block types of their own under the same
 // header; the model knows only version 1 blocks, so later ones are carried as they are.
@@ -56,11 +56,11 @@ const char *Plural(int n) {
 } // namespace
 
 ExtensionBlockClass::ExtensionBlockClass()
-    : Initial(), Data(), Type(CEA861), Tag(0x02), DetailedList(DetailedSlots),
+    : Initial(), Data(), Type(CEA861), Tag(CEA861Tag), DetailedList(DetailedSlots),
       StandardList(StandardSlots) {
-    Initial[0] = 0x02;
-    Initial[1] = 0x03;
-    Initial[2] = 0x04;
+    Initial[0] = CEA861Tag;
+    Initial[1] = CEA861Revision;
+    Initial[2] = 0x04; // no data blocks, no detailed timings
     std::memcpy(Data, Initial, BlockSize);
 }
 
@@ -142,8 +142,8 @@ void ExtensionBlockClass::Encode() {
 
 void ExtensionBlockClass::EncodeCEA() {
     std::memset(Data, 0, BlockSize);
-    Data[0] = 0x02;
-    Data[1] = 0x03;
+    Data[0] = CEA861Tag;
+    Data[1] = CEA861Revision;
     int p = std::min(CEADataList.GetSize() + 4, ChecksumByte);
     DetailedList.Write(Data + p, ChecksumByte - p);
     int n = std::min(CEADataList.GetSize(), CEAPayload);
@@ -155,8 +155,8 @@ void ExtensionBlockClass::EncodeCEA() {
 
 void ExtensionBlockClass::EncodeVTB() {
     std::memset(Data, 0, BlockSize);
-    Data[0] = 0x10;
-    Data[1] = 0x01;
+    Data[0] = VTBEXTTag;
+    Data[1] = VTBEXTVersion;
     if (DetailedList.Write(Data + 5, std::min(DetailedList.GetSize(), VTBPayload)))
         Data[2] = (unsigned char)DetailedList.GetCount();
     int q = std::min(DetailedList.GetSize() + 5, ChecksumByte);
@@ -166,8 +166,8 @@ void ExtensionBlockClass::EncodeVTB() {
 
 void ExtensionBlockClass::EncodeDisplayID() {
     std::memset(Data, 0, BlockSize);
-    Data[0] = 0x70;
-    Data[1] = 0x12;
+    Data[0] = DisplayIDTag;
+    Data[1] = DisplayIDVersion;
     int n = std::min(DIDDataList.GetSize(), DisplayIDPayload);
     if (DIDDataList.Write(Data + 5, n)) {
         Data[2] = (unsigned char)n;
@@ -182,7 +182,7 @@ bool ExtensionBlockClass::GetText(char *buffer, int size) {
     int detailed = DetailedList.GetCount();
     switch (Tag) {
     case 0x00: std::snprintf(buffer, size, "Default extension block"); return true;
-    case 0x02: {
+    case CEA861Tag: {
         int blocks = CEADataList.GetCount();
         const char *hdmi = "";
         if (CEADataList.HasHDMISupport())
@@ -191,13 +191,13 @@ bool ExtensionBlockClass::GetText(char *buffer, int size) {
                       detailed, Plural(detailed), blocks, Plural(blocks), hdmi);
         return true;
     }
-    case 0x10: {
+    case VTBEXTTag: {
         int standard = StandardList.GetCount();
         std::snprintf(buffer, size, "VTB-EXT: %d detailed resolution%s, %d standard resolution%s",
                       detailed, Plural(detailed), standard, Plural(standard));
         return true;
     }
-    case 0x70: {
+    case DisplayIDTag: {
         int blocks = DIDDataList.GetCount();
         std::snprintf(buffer, size, "DisplayID: %d data block%s", blocks, Plural(blocks));
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "model/CEADataListClass.h"
 #include "model/ColorFormatListClass.h"
 #include "model/DIDDataListClass.h"
@@ -13,7 +14,11 @@
 class ExtensionBlockClass : public ItemClass {
   public:
     enum { CEA861 = 0, VTBEXT = 1, DisplayID = 2, Default = 3 };
-    static const int BlockSize = 128;
+    static const int BlockSize = EDIDImage::BlockSize;
+    // Byte 0 of the block types the model decodes, and the version byte it writes for each.
+    static const int CEA861Tag = 0x02, CEA861Revision = 3;
+    static const int VTBEXTTag = 0x10, VTBEXTVersion = 1;
+    static const int DisplayIDTag = 0x70, DisplayIDVersion = 0x12;
 
     ExtensionBlockClass();
 

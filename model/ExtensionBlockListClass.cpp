@@ -39,7 +39,7 @@ bool ExtensionBlockListClass::Write(unsigned char *p, int size) {
     if (p == nullptr || size < Size + CountBytes) return false;
     std::memset(p, 0, size);
     p[0] = (unsigned char)Count;
-    std::memcpy(p + CountBytes, Buffer, Size);
+    std::memcpy(p + CountBytes, Buffer.data(), Size);
     return true;
 }
 
@@ -47,8 +47,8 @@ bool ExtensionBlockListClass::Write(unsigned char *p, int size) {
 bool ExtensionBlockListClass::WriteEmptyCEABlock(unsigned char *out, int size) {
     if (out == nullptr || size < BlockSize) return false;
     std::memset(out, 0, size);
-    out[0] = 0x02;
-    out[1] = 0x03;
-    out[127] = 0xFB;
+    out[0] = ExtensionBlockClass::CEA861Tag;
+    out[1] = ExtensionBlockClass::CEA861Revision;
+    out[EDIDImage::ChecksumByte] = static_cast<unsigned char>(-(out[0] + out[1]));
     return true;
 }

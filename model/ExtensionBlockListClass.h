@@ -13,5 +13,5 @@ class ExtensionBlockListClass : public ListClass {
     // from there to the end of the image.
     bool Read(const unsigned char *p, int size);
     bool Write(unsigned char *p, int size);
-    bool WriteEmptyCEABlock(unsigned char *out, int size);
+    static bool WriteEmptyCEABlock(unsigned char *out, int size);
 };

@@ -1,12 +1,12 @@
 #include "FreeSyncRangeClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/Unset.h"
 
 #include <cstring>
 
 namespace {
 
-const unsigned char Identifier[3] = {0x1A, 0x00, 0x00};
 const int FixedPayload = 7;
 
 bool InRange(int hz) {
@@ -21,8 +21,9 @@ FreeSyncRangeClass::FreeSyncRangeClass()
 
 bool FreeSyncRangeClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < 9) return false;
-    int p = data[0] & 0x1F;
-    if (data[0] >> 5 != 3 || p < 8 || p > size - 1 || std::memcmp(data + 1, Identifier, 3) != 0)
+    int p = CEAHeader::LengthOf(data[0]);
+    if (CEAHeader::TagOf(data[0]) != CEATag::VendorSpecific || p < 8 || p > size - 1 ||
+        std::memcmp(data + 1, CEAVendor::AMD, CEAVendor::IdentifierSize) != 0)
         return false;
     Byte4 = data[4];
     Byte5 = data[5];
@@ -38,8 +39,8 @@ bool FreeSyncRangeClass::Read(const unsigned char *data, int size) {
 bool FreeSyncRangeClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < 9 || size < 8 + ExtraCount) return false;
     std::memset(data, 0, size);
-    data[0] = static_cast<unsigned char>(0x60 | (ExtraCount + FixedPayload));
-    std::memcpy(data + 1, Identifier, 3);
+    data[0] = CEAHeader::Make(CEATag::VendorSpecific, ExtraCount + FixedPayload);
+    std::memcpy(data + 1, CEAVendor::AMD, CEAVendor::IdentifierSize);
     data[4] = static_cast<unsigned char>(Byte4);
     data[5] = static_cast<unsigned char>(Byte5);
     if (MinRefreshRate != Unset) data[6] = static_cast<unsigned char>(MinRefreshRate);

@@ -1,12 +1,12 @@
 #include "HDMI2SupportClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/Unset.h"
 
 #include <cstring>
 
 namespace {
 
-const unsigned char Identifier[3] = {0xD8, 0x5D, 0xC4};
 // Feature bits 4 and 5 are carried through but cannot be changed.
 const int FeatureMask = 0xCF;
 const int FixedPayload = 7;
@@ -19,9 +19,9 @@ HDMI2SupportClass::HDMI2SupportClass()
 
 bool HDMI2SupportClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < 8) return false;
-    int p = data[0] & 0x1F;
-    if (data[0] >> 5 != 3 || p < FixedPayload || p > size - 1 ||
-        std::memcmp(data + 1, Identifier, 3) != 0)
+    int p = CEAHeader::LengthOf(data[0]);
+    if (CEAHeader::TagOf(data[0]) != CEATag::VendorSpecific || p < FixedPayload || p > size - 1 ||
+        std::memcmp(data + 1, CEAVendor::HDMIForum, CEAVendor::IdentifierSize) != 0)
         return false;
     Version = data[4] != 0 ? data[4] : 1;
     MaxTMDSCharacterRate = data[5] != 0 ? data[5] * 5 : Unset;
@@ -37,8 +37,8 @@ bool HDMI2SupportClass::Read(const unsigned char *data, int size) {
 bool HDMI2SupportClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < 8 + ExtraCount) return false;
     std::memset(data, 0, size);
-    data[0] = static_cast<unsigned char>(0x60 | (ExtraCount + FixedPayload));
-    std::memcpy(data + 1, Identifier, 3);
+    data[0] = CEAHeader::Make(CEATag::VendorSpecific, ExtraCount + FixedPayload);
+    std::memcpy(data + 1, CEAVendor::HDMIForum, CEAVendor::IdentifierSize);
     data[4] = static_cast<unsigned char>(Version);
     if (MaxTMDSCharacterRate != Unset)
         data[5] = static_cast<unsigned char>(MaxTMDSCharacterRate / 5);

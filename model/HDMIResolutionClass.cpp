@@ -1,58 +1,34 @@
 #include "HDMIResolutionClass.h"
 
 #include "model/Unset.h"
-
-#include <cstdio>
+#include "model/VideoCodeChooserClass.h"
 
 namespace {
 
+// HDMI's own video codes, each the same format as a video code of the CEA-861 table; every
+// other code has no format and is not known.
 struct HDMICode {
     int Code;
-    int Width;
-    int Height;
-    bool Interlaced;
-    const char *Aspect;
-    int Refresh;
-    bool Known;
+    int VideoCode;
 };
+const HDMICode HDMICodes[] = {{1, 95}, {2, 94}, {3, 93}, {4, 98}};
 
-// The HDMI video codes with a known format; every other code has no width and is not known.
-const HDMICode Codes[] = {
-    {1, 3840, 2160, false, "16:9", 30, true},
-    {2, 3840, 2160, false, "16:9", 25, true},
-    {3, 3840, 2160, false, "16:9", 24, true},
-    {4, 4096, 2160, false, "17:9", 24, true},
-};
-
-const HDMICode NoCode = {0, 0, 0, false, "", 0, false};
+int ToVideoCode(int code) {
+    for (const HDMICode &entry : HDMICodes)
+        if (entry.Code == code) return entry.VideoCode;
+    return 0;
+}
 
 // Rows of the mode choice, each a list of codes ended by 0; the last row is the other-code row.
 const int ModeCount = 3;
-const int OtherMode = 2;
 const int ColumnCount = 3;
-const int Modes[ModeCount][ColumnCount + 1] = {
+const unsigned char Modes[ModeCount][ColumnCount + 1] = {
     {3, 2, 1, 0},
     {4, 0},
     {0},
 };
 
-const HDMICode &Lookup(int code) {
-    for (const HDMICode &entry : Codes)
-        if (entry.Code == code) return entry;
-    return NoCode;
-}
-
-bool IsValidMode(int mode) {
-    return mode >= 0 && mode < ModeCount;
-}
-
-// The code in a cell of the mode table, or 0 when the cell is empty or outside it.
-int CellCode(int mode, int column) {
-    if (!IsValidMode(mode) || column < 0 || column >= ColumnCount) return 0;
-    for (int i = 0; i < column; i++)
-        if (Modes[mode][i] == 0) return 0;
-    return Modes[mode][column];
-}
+constexpr VideoCodeChooserClass Chooser(&Modes[0][0], ModeCount, ColumnCount, ToVideoCode);
 
 } // namespace
 
@@ -61,19 +37,13 @@ HDMIResolutionClass::HDMIResolutionClass() : Mode(0), FormatIndex(0), Code(3), O
 bool HDMIResolutionClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < 1) return false;
     Code = data[0];
-    for (int mode = 0; mode < OtherMode; mode++) {
-        for (int column = 0; CellCode(mode, column) != 0; column++) {
-            if (CellCode(mode, column) == Code) {
-                Mode = mode;
-                FormatIndex = column;
-                OtherCode = Unset;
-                return true;
-            }
-        }
+    if (Chooser.Find(Code, Mode, FormatIndex)) {
+        OtherCode = Unset;
+    } else {
+        Mode = Chooser.GetOtherRow();
+        FormatIndex = Unset;
+        OtherCode = Code;
     }
-    Mode = OtherMode;
-    FormatIndex = Unset;
-    OtherCode = Code;
     return true;
 }
 
@@ -84,58 +54,37 @@ bool HDMIResolutionClass::Write(unsigned char *data, int size) {
 }
 
 bool HDMIResolutionClass::GetText(char *buffer, int size) {
-    if (!IsValid()) return false;
-    const HDMICode &entry = Lookup(Code);
-    if (entry.Width != 0)
-        std::snprintf(buffer, size, "%dx%d%s (%s) @ %d Hz", entry.Width, entry.Height,
-                      entry.Interlaced ? "i" : "", entry.Aspect, entry.Refresh);
-    else
-        std::snprintf(buffer, size, "Other (%d)", Code);
-    return true;
+    return IsValid() && Chooser.GetCodeText(Code, buffer, size);
 }
 
 bool HDMIResolutionClass::GetModeName(int mode, char *buffer, int size) {
-    if (!IsValidMode(mode)) return false;
-    const HDMICode &entry = Lookup(Modes[mode][0]);
-    if (entry.Width != 0)
-        std::snprintf(buffer, size, "%dx%d%s", entry.Width, entry.Height,
-                      entry.Interlaced ? "i" : "");
-    else
-        std::snprintf(buffer, size, "Other resolution");
-    return true;
+    return Chooser.GetRowText(mode, buffer, size);
 }
 
 int HDMIResolutionClass::GetMode() {
-    return IsValidMode(Mode) ? Mode : -1;
+    return Chooser.IsRow(Mode) ? Mode : -1;
 }
 
 bool HDMIResolutionClass::SetMode(int mode) {
     if (mode != Mode) {
         Mode = mode;
         FormatIndex = Unset;
-        Code = mode == OtherMode ? OtherCode : Unset;
+        Code = mode == Chooser.GetOtherRow() ? OtherCode : Unset;
     }
     return true;
 }
 
 bool HDMIResolutionClass::GetFormatName(int column, char *buffer, int size) {
-    int code = CellCode(Mode, column);
-    if (code == 0) return false;
-    const HDMICode &entry = Lookup(code);
-    if (entry.Width != 0)
-        std::snprintf(buffer, size, "%d Hz (%s)", entry.Refresh, entry.Aspect);
-    else
-        std::snprintf(buffer, size, "Other (%d)", code);
-    return true;
+    return Chooser.GetCellText(Mode, column, buffer, size);
 }
 
 int HDMIResolutionClass::GetFormatIndex() {
-    return CellCode(Mode, FormatIndex) != 0 ? FormatIndex : -1;
+    return Chooser.GetCell(Mode, FormatIndex) != 0 ? FormatIndex : -1;
 }
 
 bool HDMIResolutionClass::SetFormatIndex(int column) {
     FormatIndex = column;
-    int code = CellCode(Mode, column);
+    int code = Chooser.GetCell(Mode, column);
     Code = code != 0 ? code : Unset;
     return true;
 }
@@ -151,13 +100,13 @@ bool HDMIResolutionClass::SetCode(int code) {
 }
 
 bool HDMIResolutionClass::IsValid() {
-    return IsValidMode(Mode) && Code >= 0 && Code <= 255;
+    return Chooser.IsRow(Mode) && Code >= 0 && Code <= 255;
 }
 
 bool HDMIResolutionClass::IsKnown() {
-    return Code >= 0 && Code <= 255 && Lookup(Code).Known;
+    return Code >= 0 && Code <= 255 && ToVideoCode(Code) != 0;
 }
 
 bool HDMIResolutionClass::IsOther() {
-    return Mode == OtherMode;
+    return Mode == Chooser.GetOtherRow();
 }

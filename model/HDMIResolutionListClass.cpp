@@ -21,6 +21,6 @@ bool HDMIResolutionListClass::Read(const unsigned char *data, int size) {
 
 bool HDMIResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size) return false;
-    std::memcpy(data, Buffer, Size);
+    std::memcpy(data, Buffer.data(), Size);
     return true;
 }

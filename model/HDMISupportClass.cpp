@@ -1,5 +1,6 @@
 #include "HDMISupportClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/Unset.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 
-const unsigned char Identifier[3] = {0x03, 0x0C, 0x00};
 const int NotSupportedCode = 255;
 const int MaxLatency = 500;
 
@@ -40,12 +40,14 @@ HDMISupportClass::HDMISupportClass(int payloadSpace)
 }
 
 bool HDMISupportClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < 6 || data[0] >> 5 != 3) return false;
-    int p = data[0] & 0x1F;
+    if (data == nullptr || size < 6 || CEAHeader::TagOf(data[0]) != CEATag::VendorSpecific)
+        return false;
+    int p = CEAHeader::LengthOf(data[0]);
     // A header that claims more bytes than there are is refused before anything changes.
     if (p > size - 1) return false;
     PayloadSpace = size - 1;
-    if (p < 5 || std::memcmp(data + 1, Identifier, 3) != 0) return false;
+    if (p < 5 || std::memcmp(data + 1, CEAVendor::HDMI, CEAVendor::IdentifierSize) != 0)
+        return false;
 
     std::snprintf(PhysicalAddress, sizeof PhysicalAddress, "%d.%d.%d.%d", data[4] >> 4,
                   data[4] & 0x0F, data[5] >> 4, data[5] & 0x0F);
@@ -111,7 +113,7 @@ bool HDMISupportClass::Write(unsigned char *data, int size) {
     // Built aside first: nothing is written unless the whole block fits `size` and the 5-bit
     // length field.
     unsigned char block[64] = {};
-    std::memcpy(block + 1, Identifier, 3);
+    std::memcpy(block + 1, CEAVendor::HDMI, CEAVendor::IdentifierSize);
     block[4] = static_cast<unsigned char>(digits[0] * 16 + digits[1]);
     block[5] = static_cast<unsigned char>(digits[2] * 16 + digits[3]);
     int k = 5;
@@ -161,9 +163,9 @@ bool HDMISupportClass::Write(unsigned char *data, int size) {
         std::memcpy(block + k + 1, ExtraBytes, ExtraCount);
         k += ExtraCount;
     }
-    if (k > 31 || k + 1 > size) return false;
+    if (k > CEAHeader::MaxLength || k + 1 > size) return false;
 
-    block[0] = static_cast<unsigned char>(0x60 | k);
+    block[0] = CEAHeader::Make(CEATag::VendorSpecific, k);
     std::memset(data, 0, size);
     std::memcpy(data, block, k + 1);
     return true;

@@ -1,5 +1,6 @@
 #include "HDRStaticMetadataClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/Unset.h"
 
 #include <cstring>
@@ -16,12 +17,12 @@ HDRStaticMetadataClass::HDRStaticMetadataClass(int payloadSpace)
     : PayloadSpace(payloadSpace), EOTFs(0), MetadataTypes(0), Luminance{Unset, Unset, Unset} {}
 
 bool HDRStaticMetadataClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < 4 || data[0] >> 5 != 7) return false;
-    int p = data[0] & 0x1F;
+    if (data == nullptr || size < 4 || CEAHeader::TagOf(data[0]) != CEATag::Extended) return false;
+    int p = CEAHeader::LengthOf(data[0]);
     // A header that claims more bytes than there are is refused before anything changes.
     if (p > size - 1) return false;
     PayloadSpace = size - 1;
-    if (p < 3 || data[1] != 6) return false;
+    if (p < 3 || data[1] != CEAExtendedTag::HDRStaticMetadata) return false;
     EOTFs = data[2];
     MetadataTypes = data[3];
     for (int i = 0; i < 3; i++)
@@ -32,7 +33,7 @@ bool HDRStaticMetadataClass::Read(const unsigned char *data, int size) {
 bool HDRStaticMetadataClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < 4) return false;
     std::memset(data, 0, size);
-    data[1] = 6;
+    data[1] = CEAExtendedTag::HDRStaticMetadata;
     data[2] = EOTFs;
     data[3] = MetadataTypes;
     int k = 3;
@@ -42,7 +43,7 @@ bool HDRStaticMetadataClass::Write(unsigned char *data, int size) {
             k = 4 + i;
         }
     }
-    data[0] = static_cast<unsigned char>(0xE0 | k);
+    data[0] = CEAHeader::Make(CEATag::Extended, k);
     return true;
 }
 

@@ -6,46 +6,8 @@
 
 ListClass::ListClass(int maxCount, int slotSize)
     : Capacity(maxCount), MaxCapacity(maxCount), SlotSize(slotSize), MaxSize(maxCount * slotSize),
-      BufferSize(maxCount * slotSize), Buffer(new unsigned char[BufferSize]()),
-      SavedBuffer(new unsigned char[BufferSize]()), UndoBuffer(new unsigned char[BufferSize]()) {}
-
-ListClass::ListClass(const ListClass &other)
-    : BufferSize(0), Buffer(nullptr), SavedBuffer(nullptr), UndoBuffer(nullptr) {
-    *this = other;
-}
-
-ListClass &ListClass::operator=(const ListClass &other) {
-    if (this == &other) return *this;
-    if (BufferSize != other.BufferSize || Buffer == nullptr) {
-        delete[] Buffer;
-        delete[] SavedBuffer;
-        delete[] UndoBuffer;
-        Buffer = new unsigned char[other.BufferSize];
-        SavedBuffer = new unsigned char[other.BufferSize];
-        UndoBuffer = new unsigned char[other.BufferSize];
-    }
-    Count = other.Count;
-    SavedCount = other.SavedCount;
-    UndoCount = other.UndoCount;
-    Capacity = other.Capacity;
-    MaxCapacity = other.MaxCapacity;
-    SlotSize = other.SlotSize;
-    Size = other.Size;
-    SavedSize = other.SavedSize;
-    UndoSize = other.UndoSize;
-    MaxSize = other.MaxSize;
-    BufferSize = other.BufferSize;
-    std::memcpy(Buffer, other.Buffer, BufferSize);
-    std::memcpy(SavedBuffer, other.SavedBuffer, BufferSize);
-    std::memcpy(UndoBuffer, other.UndoBuffer, BufferSize);
-    return *this;
-}
-
-ListClass::~ListClass() {
-    delete[] Buffer;
-    delete[] SavedBuffer;
-    delete[] UndoBuffer;
-}
+      BufferSize(maxCount * slotSize), Buffer(BufferSize), SavedBuffer(BufferSize),
+      UndoBuffer(BufferSize) {}
 
 int ListClass::GetCount() { return Count; }
 int ListClass::GetCapacity() { return Capacity; }
@@ -130,15 +92,15 @@ bool ListClass::Delete(int index) {
 bool ListClass::CanDeleteAll() { return Count != 0; }
 
 bool ListClass::DeleteAll() {
-    std::memset(Buffer, 0, BufferSize);
+    std::fill(Buffer.begin(), Buffer.end(), 0);
     Count = 0;
     Size = 0;
     return true;
 }
 
 bool ListClass::SetResetPoint() {
-    std::memcpy(SavedBuffer, Buffer, BufferSize);
-    std::memcpy(UndoBuffer, Buffer, BufferSize);
+    SavedBuffer = Buffer;
+    UndoBuffer = Buffer;
     SavedCount = UndoCount = Count;
     SavedSize = UndoSize = Size;
     return true;
@@ -148,14 +110,14 @@ bool ListClass::SetResetPoint() {
 bool ListClass::CanReset() {
     if (SavedCount < 0 || SavedCount > Capacity || SavedSize < 0 || SavedSize > MaxSize)
         return false;
-    return Count != SavedCount || std::memcmp(Buffer, SavedBuffer, BufferSize) != 0;
+    return Count != SavedCount || Buffer != SavedBuffer;
 }
 
 bool ListClass::Reset() {
     if (SavedCount < 0 || SavedCount > Capacity || SavedSize < 0 || SavedSize > MaxSize)
         return false;
-    std::memcpy(UndoBuffer, Buffer, BufferSize);
-    std::memcpy(Buffer, SavedBuffer, BufferSize);
+    UndoBuffer = Buffer;
+    Buffer = SavedBuffer;
     UndoCount = Count;
     Count = SavedCount;
     UndoSize = Size;
@@ -165,13 +127,13 @@ bool ListClass::Reset() {
 
 bool ListClass::CanUndoReset() {
     if (UndoCount < 0 || UndoCount > Capacity || UndoSize < 0 || UndoSize > MaxSize) return false;
-    return Count != UndoCount || std::memcmp(Buffer, UndoBuffer, BufferSize) != 0;
+    return Count != UndoCount || Buffer != UndoBuffer;
 }
 
 bool ListClass::UndoReset() {
     if (UndoCount < 0 || UndoCount > Capacity || UndoSize < 0 || UndoSize > MaxSize) return false;
-    std::memcpy(SavedBuffer, Buffer, BufferSize);
-    std::memcpy(Buffer, UndoBuffer, BufferSize);
+    SavedBuffer = Buffer;
+    Buffer = UndoBuffer;
     SavedCount = Count;
     Count = UndoCount;
     SavedSize = Size;

@@ -2,6 +2,8 @@
 
 #include "ItemClass.h"
 
+#include <vector>
+
 // A bounded list that holds its items encoded, one per fixed-size slot of a single buffer.
 // The owner sets Capacity (and so MaxSize) as other elements of the same EDID block take or free
 // room; the list remembers the state read from the EDID (reset point) and the state before the
@@ -9,9 +11,9 @@
 class ListClass {
   public:
     ListClass(int maxCount, int slotSize);
-    virtual ~ListClass();
-    ListClass(const ListClass &other);
-    ListClass &operator=(const ListClass &other);
+    virtual ~ListClass() = default;
+    ListClass(const ListClass &other) = default;
+    ListClass &operator=(const ListClass &other) = default;
 
     virtual int GetCount();
     virtual int GetCapacity();
@@ -46,7 +48,7 @@ class ListClass {
 
   protected:
     bool IsValidIndex(int index) const { return index >= 0 && index < Count; }
-    unsigned char *Slot(int index) { return Buffer + index * SlotSize; }
+    unsigned char *Slot(int index) { return Buffer.data() + index * SlotSize; }
 
     int Count = 0;
     int SavedCount = 0;
@@ -59,7 +61,7 @@ class ListClass {
     int UndoSize = 0;
     int MaxSize;
     int BufferSize;
-    unsigned char *Buffer;
-    unsigned char *SavedBuffer;
-    unsigned char *UndoBuffer;
+    std::vector<unsigned char> Buffer;
+    std::vector<unsigned char> SavedBuffer;
+    std::vector<unsigned char> UndoBuffer;
 };

@@ -1,5 +1,7 @@
 #include "model/PropertiesClass.h"
 
+#include "model/BaseBlockLayout.h"
+#include "model/TextCase.h"
 #include "model/Unset.h"
 
 #include <cstdio>
@@ -7,10 +9,9 @@
 
 namespace {
 
-const int SlotOffsets[4] = {54, 72, 90, 108};
-const int SlotSize = 18;
+const int SlotSize = BaseBlock::DescriptorSize;
 
-const unsigned char DummyTag = 0x10;
+const unsigned char DummyTag = BaseBlock::DummyDescriptorTag;
 const unsigned char NameTag = 0xFC;
 const unsigned char SerialNumberTag = 0xFF;
 const unsigned char RangeLimitsTag = 0xFD;
@@ -21,15 +22,15 @@ bool IsDescriptor(const unsigned char *slot, unsigned char tag) {
 
 // The first descriptor slot with the tag, or null.
 const unsigned char *FindDescriptor(const unsigned char *block, unsigned char tag) {
-    for (int offset : SlotOffsets)
-        if (IsDescriptor(block + offset, tag)) return block + offset;
+    for (int slot = 0; slot < BaseBlock::DescriptorCount; slot++) {
+        const unsigned char *descriptor = block + BaseBlock::Descriptors + slot * SlotSize;
+        if (IsDescriptor(descriptor, tag)) return descriptor;
+    }
     return nullptr;
 }
 
 unsigned char *FindDummy(unsigned char *block) {
-    for (int offset : SlotOffsets)
-        if (IsDescriptor(block + offset, DummyTag)) return block + offset;
-    return nullptr;
+    return const_cast<unsigned char *>(FindDescriptor(block, DummyTag));
 }
 
 // Texts in descriptors and in the program's own values end early at a zero byte or a line feed.
@@ -58,10 +59,6 @@ bool CopyOut(const char *text, char *buffer, int size) {
     return true;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c;
-}
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -86,6 +83,9 @@ void WriteTextDescriptor(unsigned char *slot, unsigned char tag, const char *tex
         std::memset(slot + 6 + n, 0x20, SlotSize - 6 - n);
     }
 }
+
+// What version 1.4's offset flags add to a rate byte; no other version widens the rates.
+const int WidestRateOffset = 255;
 
 bool IsRateValid(int rate, int rateOffset) {
     return rate >= 1 && rate <= 255 + rateOffset;
@@ -220,16 +220,19 @@ bool PropertiesClass::Read(const unsigned char *block, bool fromOverride) {
 
     // Three 5-bit letters (bit 7 of byte 8 ignored; code 0 gives '@'), then the product code
     // most significant byte first.
-    ProductID[0] = (char)(((block[8] >> 2) & 0x1F) | 0x40);
-    ProductID[1] = (char)((((block[8] & 0x03) << 3) | (block[9] >> 5)) | 0x40);
-    ProductID[2] = (char)((block[9] & 0x1F) | 0x40);
-    ProductID[3] = HexDigit(block[11] >> 4);
-    ProductID[4] = HexDigit(block[11]);
-    ProductID[5] = HexDigit(block[10] >> 4);
-    ProductID[6] = HexDigit(block[10]);
+    const unsigned char *maker = block + BaseBlock::ManufacturerID;
+    const unsigned char *code = block + BaseBlock::ProductCode;
+    ProductID[0] = (char)(((maker[0] >> 2) & 0x1F) | 0x40);
+    ProductID[1] = (char)((((maker[0] & 0x03) << 3) | (maker[1] >> 5)) | 0x40);
+    ProductID[2] = (char)((maker[1] & 0x1F) | 0x40);
+    ProductID[3] = HexDigit(code[1] >> 4);
+    ProductID[4] = HexDigit(code[1]);
+    ProductID[5] = HexDigit(code[0] >> 4);
+    ProductID[6] = HexDigit(code[0]);
     ProductID[7] = 0;
 
-    SerialID = block[12] + block[13] * 256LL + block[14] * 65536LL + block[15] * 16777216LL;
+    const unsigned char *serial = block + BaseBlock::SerialID;
+    SerialID = serial[0] + serial[1] * 256LL + serial[2] * 65536LL + serial[3] * 16777216LL;
 
     if (const unsigned char *slot = FindDescriptor(block, NameTag)) {
         CopyText(Name, slot + 5, TextLength);
@@ -248,7 +251,7 @@ bool PropertiesClass::Read(const unsigned char *block, bool fromOverride) {
 
     ReadRangeLimits(block, fromOverride);
 
-    if (Extensions == Unset) Extensions = block[126];
+    if (Extensions == Unset) Extensions = block[BaseBlock::ExtensionCount];
     return true;
 }
 
@@ -256,7 +259,8 @@ void PropertiesClass::ReadRangeLimits(const unsigned char *block, bool fromOverr
     RangeLimits remembered = GetRangeLimits();
     // Only version 1.4 widens the rates: every other version is written back as 1.3, whose
     // range limits descriptor has no offset flags.
-    RateOffset = block[18] == 1 && block[19] == 4 ? 255 : 0;
+    RateOffset =
+        block[BaseBlock::Version] == 1 && block[BaseBlock::Revision] == 4 ? WidestRateOffset : 0;
     if (const unsigned char *slot = FindDescriptor(block, RangeLimitsTag)) {
         MinVRate = slot[5] + (slot[4] & 0x01 ? 255 : 0);
         MaxVRate = slot[6] + (slot[4] & 0x02 ? 255 : 0);
@@ -264,8 +268,10 @@ void PropertiesClass::ReadRangeLimits(const unsigned char *block, bool fromOverr
         MaxHRate = slot[8] + (slot[4] & 0x08 ? 255 : 0);
         MaxPClock = slot[9] * 10;
         if (IsRangeLimitsValid()) {
-            if (fromOverride || (RateOffset != 0 && (block[24] & 0x01) != 0 &&
-                                 MinHRate == MaxHRate && slot[10] == 1))
+            if (fromOverride ||
+                (RateOffset != 0 &&
+                 (block[BaseBlock::FeatureSupport] & BaseBlock::ContinuousFrequencyBit) != 0 &&
+                 MinHRate == MaxHRate && slot[10] == 1))
                 IncludeRangeLimits = true;
             HasRangeLimits = true;
             return;
@@ -281,21 +287,24 @@ bool PropertiesClass::Write(unsigned char *block) {
 
     if (IsProductIDValid()) {
         const char *id = ProductID;
-        block[8] = (unsigned char)(((id[0] << 2) & 0x7F) | ((id[1] >> 3) & 0x03));
-        block[9] = (unsigned char)((id[1] << 5) | (id[2] & 0x1F));
-        block[10] = (unsigned char)(DigitValue(id[5]) << 4 | DigitValue(id[6]));
-        block[11] = (unsigned char)(DigitValue(id[3]) << 4 | DigitValue(id[4]));
+        unsigned char *maker = block + BaseBlock::ManufacturerID;
+        unsigned char *code = block + BaseBlock::ProductCode;
+        maker[0] = (unsigned char)(((id[0] << 2) & 0x7F) | ((id[1] >> 3) & 0x03));
+        maker[1] = (unsigned char)((id[1] << 5) | (id[2] & 0x1F));
+        code[0] = (unsigned char)(DigitValue(id[5]) << 4 | DigitValue(id[6]));
+        code[1] = (unsigned char)(DigitValue(id[3]) << 4 | DigitValue(id[4]));
     }
 
     if (IsSerialIDValid()) {
-        for (int i = 0; i < 4; i++)
-            block[12 + i] = (unsigned char)(SerialID >> (8 * i));
+        for (int i = 0; i < BaseBlock::SerialIDSize; i++)
+            block[BaseBlock::SerialID + i] = (unsigned char)(SerialID >> (8 * i));
     }
 
-    block[24] &= ~0x01;
+    block[BaseBlock::FeatureSupport] &= ~BaseBlock::ContinuousFrequencyBit;
     if (WouldWriteRangeLimits()) {
         if (unsigned char *slot = FindDummy(block)) {
-            if (RateOffset != 0) block[24] |= 0x01;
+            if (RateOffset != 0)
+                block[BaseBlock::FeatureSupport] |= BaseBlock::ContinuousFrequencyBit;
             WriteRangeLimits(slot);
         }
     }
@@ -390,7 +399,9 @@ bool PropertiesClass::ReadRegistry(RegistryClass &registry, RegistryClass::Key k
         if (size >= 11) {
             limits = {Read16(data + 1), Read16(data + 3), Read16(data + 5), Read16(data + 7),
                       Read16(data + 9)};
-            if (!limits.IsValid(RateOffset)) limits = {Unset, Unset, Unset, Unset, Unset};
+            // Read before the block that tells the rate offset: judged with the widest one
+            // here, the block's Read judges them again with its own.
+            if (!limits.IsValid(WidestRateOffset)) limits = {Unset, Unset, Unset, Unset, Unset};
         }
         SetRangeLimits(limits);
         IncludeRangeLimits = data[0] != 0;
@@ -535,7 +546,7 @@ bool PropertiesClass::SetProductID(const char *text) {
     if (text == nullptr) return false;
     SetText(ProductID, text, 7);
     for (char *c = ProductID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 
@@ -545,7 +556,7 @@ bool PropertiesClass::SetRegisteredID(const char *deviceKeyName) {
     if (std::strcmp(deviceKeyName, "Default_Monitor") == 0) deviceKeyName = "PNP09FF";
     SetText(RegisteredID, deviceKeyName, 7);
     for (char *c = RegisteredID; *c; c++)
-        *c = Upper(*c);
+        *c = ToUpperCase(*c);
     return true;
 }
 

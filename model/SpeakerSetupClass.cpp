@@ -1,10 +1,11 @@
 #include "model/SpeakerSetupClass.h"
 
+#include "model/DataBlockKinds.h"
+
 #include <cstring>
 
 namespace {
 
-constexpr int SpeakerTag = 4;
 constexpr int BitsLength = 3;
 // Positions 0 to 19; the top four bits of the third byte are not supported.
 const unsigned char SpeakerMask[BitsLength] = {0xFF, 0xFF, 0x0F};
@@ -16,15 +17,17 @@ const unsigned char Surround71Preset[BitsLength] = {0x4F, 0x00, 0x00};
 } // namespace
 
 SpeakerSetupClass::SpeakerSetupClass() : BitListClass(BitsLength, SpeakerMask) {
-    std::memcpy(Bits, StereoPreset, BitsLength);
-    std::memcpy(SavedBits, StereoPreset, BitsLength);
-    std::memcpy(UndoBits, StereoPreset, BitsLength);
+    std::memcpy(Bits.data(), StereoPreset, BitsLength);
+    std::memcpy(SavedBits.data(), StereoPreset, BitsLength);
+    std::memcpy(UndoBits.data(), StereoPreset, BitsLength);
 }
 
 // Payload bytes after the third are ignored; the object keeps its bits when the block is refused.
 bool SpeakerSetupClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < BitsLength + 1) return false;
-    if ((data[0] >> 5) != SpeakerTag || (data[0] & 0x1F) < BitsLength) return false;
+    if (CEAHeader::TagOf(data[0]) != CEATag::SpeakerAllocation ||
+        CEAHeader::LengthOf(data[0]) < BitsLength)
+        return false;
     ReadMasked(data + 1, size - 1);
     SetResetPoint();
     return true;
@@ -33,7 +36,7 @@ bool SpeakerSetupClass::Read(const unsigned char *data, int size) {
 bool SpeakerSetupClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < BitsLength + 1) return false;
     std::memset(data, 0, size);
-    data[0] = (SpeakerTag << 5) | BitsLength;
+    data[0] = CEAHeader::Make(CEATag::SpeakerAllocation, BitsLength);
     WriteBits(data + 1, size - 1);
     return true;
 }
@@ -52,11 +55,11 @@ bool SpeakerSetupClass::SetBit(int n, bool on) {
 }
 
 bool SpeakerSetupClass::CanSelect(const unsigned char *preset) {
-    return std::memcmp(Bits, preset, BitsLength) != 0;
+    return std::memcmp(Bits.data(), preset, BitsLength) != 0;
 }
 
 bool SpeakerSetupClass::Select(const unsigned char *preset) {
-    std::memcpy(Bits, preset, BitsLength);
+    std::memcpy(Bits.data(), preset, BitsLength);
     return true;
 }
 

@@ -1,21 +1,24 @@
 #include "model/StandardResolutionListClass.h"
 
+#include "model/BaseBlockLayout.h"
 #include "model/StandardResolutionClass.h"
 
 #include <cstring>
 
 namespace {
 
-const int CodeSize = 2;
-const int BaseCodes = 8;
-const int DescriptorOffset = 16; // from byte 38 to the first descriptor at byte 54
-const int DescriptorSize = 18;
-const int DescriptorCount = 4;
-const int DescriptorCodes = 6;
+const int CodeSize = BaseBlock::StandardTimingSize;
+const int BaseCodes = BaseBlock::StandardTimingCount;
+// From the standard timings to the first descriptor.
+const int DescriptorOffset = BaseBlock::Descriptors - BaseBlock::StandardTimings;
+const int DescriptorSize = BaseBlock::DescriptorSize;
+const int DescriptorCount = BaseBlock::DescriptorCount;
+const int DescriptorCodes = BaseBlock::StandardTimingsPerDescriptor;
 const int DescriptorCodeOffset = 5;
 
-const unsigned char StandardTimingTag[5] = {0x00, 0x00, 0x00, 0xFA, 0x00};
-const unsigned char EmptyTag[5] = {0x00, 0x00, 0x00, 0x10, 0x00};
+const int StandardTimingDescriptorTag = 0xFA;
+const unsigned char StandardTimingTag[5] = {0x00, 0x00, 0x00, StandardTimingDescriptorTag, 0x00};
+const unsigned char EmptyTag[5] = {0x00, 0x00, 0x00, BaseBlock::DummyDescriptorTag, 0x00};
 
 } // namespace
 
@@ -53,7 +56,7 @@ bool StandardResolutionListClass::WriteBaseBlock(unsigned char *data) {
     for (int j = 0; j < DescriptorCount && placed < Count; j++) {
         unsigned char *descriptor = data + DescriptorOffset + j * DescriptorSize;
         if (std::memcmp(descriptor, EmptyTag, sizeof EmptyTag) != 0) continue;
-        descriptor[3] = 0xFA;
+        descriptor[BaseBlock::DescriptorTagByte] = StandardTimingDescriptorTag;
         std::memset(descriptor + DescriptorCodeOffset, 0x01, DescriptorCodes * CodeSize);
         descriptor[17] = 0x0A;
         for (int i = 0; i < DescriptorCodes && placed < Count; i++, placed++)
@@ -74,6 +77,6 @@ bool StandardResolutionListClass::Read(const unsigned char *data, int size) {
 
 bool StandardResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size) return false;
-    std::memcpy(data, Buffer, Size);
+    std::memcpy(data, Buffer.data(), Size);
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include "model/TVCodeTable.h"
 #include "model/Unset.h"
-
-#include <cstdio>
+#include "model/VideoCodeChooserClass.h"
 
 namespace {
+
+constexpr VideoCodeChooserClass Chooser(&TVModeCodes[0][0], TVModeCount, TVModeFormatCount,
+                                        nullptr);
 
 // Only codes 1..64 fit beside the native flag in seven bits.
 bool CodeAllowsNative(int code) {
@@ -29,19 +31,12 @@ bool TVResolutionClass::Read(const unsigned char *data, int size) {
         Code = byte;
         Native = false;
     }
-    Mode = TVOtherMode;
-    Format = Unset;
-    OtherCode = Code;
-    for (int row = 0; row < TVOtherMode && Mode == TVOtherMode; row++) {
-        for (int column = 0; column < TVModeFormatCount && TVModeCodes[row][column] != 0;
-             column++) {
-            if (TVModeCodes[row][column] == Code) {
-                Mode = row;
-                Format = column;
-                OtherCode = Unset;
-                break;
-            }
-        }
+    if (Chooser.Find(Code, Mode, Format)) {
+        OtherCode = Unset;
+    } else {
+        Mode = TVOtherMode;
+        Format = Unset;
+        OtherCode = Code;
     }
     return true;
 }
@@ -55,12 +50,11 @@ bool TVResolutionClass::Write(unsigned char *data, int size) {
 }
 
 bool TVResolutionClass::IsModeValid() const {
-    return Mode >= 0 && Mode < TVModeCount;
+    return Chooser.IsRow(Mode);
 }
 
 bool TVResolutionClass::IsFormatValid() const {
-    return IsModeValid() && Format >= 0 && Format < TVModeFormatCount &&
-           TVModeCodes[Mode][Format] != 0;
+    return Chooser.GetCell(Mode, Format) != 0;
 }
 
 bool TVResolutionClass::IsCodeValid() const {
@@ -85,37 +79,15 @@ bool TVResolutionClass::IsOther() {
 }
 
 bool TVResolutionClass::GetText(char *buffer, int size) {
-    if (!IsValid()) return false;
-    const TVCodeInfo &info = GetTVCodeInfo(Code);
-    if (info.Width != 0)
-        std::snprintf(buffer, size, "%dx%d%s (%s) @ %d Hz", info.Width, info.Height,
-                      info.Interlaced ? "i" : "", GetTVLabelName(info.Label), info.Rate);
-    else
-        std::snprintf(buffer, size, "Other (%d)", Code);
-    return true;
+    return IsValid() && Chooser.GetCodeText(Code, buffer, size);
 }
 
 bool TVResolutionClass::GetModeText(int row, char *buffer, int size) {
-    if (row < 0 || row >= TVModeCount) return false;
-    if (row == TVOtherMode) {
-        std::snprintf(buffer, size, "Other resolution");
-    } else {
-        const TVCodeInfo &info = GetTVCodeInfo(TVModeCodes[row][0]);
-        std::snprintf(buffer, size, "%dx%d%s", info.Width, info.Height, info.Interlaced ? "i" : "");
-    }
-    return true;
+    return Chooser.GetRowText(row, buffer, size);
 }
 
 bool TVResolutionClass::GetFormatText(int index, char *buffer, int size) {
-    if (!IsModeValid() || index < 0 || index >= TVModeFormatCount) return false;
-    int code = TVModeCodes[Mode][index];
-    if (code == 0) return false;
-    const TVCodeInfo &info = GetTVCodeInfo(code);
-    if (info.Width != 0)
-        std::snprintf(buffer, size, "%d Hz (%s)", info.Rate, GetTVLabelName(info.Label));
-    else
-        std::snprintf(buffer, size, "Other (%d)", code);
-    return true;
+    return Chooser.GetCellText(Mode, index, buffer, size);
 }
 
 int TVResolutionClass::GetMode() {
@@ -137,7 +109,7 @@ int TVResolutionClass::GetFormat() {
 
 bool TVResolutionClass::SetFormat(int format) {
     Format = format;
-    Code = IsFormatValid() ? TVModeCodes[Mode][Format] : Unset;
+    Code = IsFormatValid() ? Chooser.GetCell(Mode, Format) : Unset;
     ClearNativeWhenNotAllowed();
     return true;
 }

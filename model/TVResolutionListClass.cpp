@@ -1,15 +1,14 @@
 #include "model/TVResolutionListClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/TVResolutionClass.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr int VideoTag = 2;
-constexpr int ExtendedTag = 7;
-constexpr int YCbCr420VideoTag = 14;
-constexpr int MaxPayload = 31; // the header's 5-bit length, the extended tag byte included
+// The header's length counts the extended tag byte too.
+constexpr int MaxPayload = CEAHeader::MaxLength;
 
 } // namespace
 
@@ -67,10 +66,11 @@ bool TVResolutionListClass::UndoReset() {
 bool TVResolutionListClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < 1) return false;
     bool ycbcr420;
-    if ((data[0] >> 5) == VideoTag)
+    int tag = CEAHeader::TagOf(data[0]);
+    if (tag == CEATag::Video)
         ycbcr420 = false;
-    else if ((data[0] >> 5) == ExtendedTag && (data[0] & 0x1F) != 0 && size >= 2 &&
-             data[1] == YCbCr420VideoTag)
+    else if (tag == CEATag::Extended && CEAHeader::LengthOf(data[0]) != 0 && size >= 2 &&
+             data[1] == CEAExtendedTag::YCbCr420Video)
         ycbcr420 = true;
     else
         return false;
@@ -78,7 +78,7 @@ bool TVResolutionListClass::Read(const unsigned char *data, int size) {
     YCbCr420 = ycbcr420;
     DeleteAll();
     if (!SetMaxSize(size - header)) return false;
-    int n = (data[0] & 0x1F) - (ycbcr420 ? 1 : 0);
+    int n = CEAHeader::LengthOf(data[0]) - (ycbcr420 ? 1 : 0);
     TVResolutionClass resolution;
     // Dropped descriptors do not take a slot, so the bytes given bound the loop as well.
     for (int i = 0; i < n && i < size - header && Count < Capacity; i++) {
@@ -94,12 +94,12 @@ bool TVResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < header + Size || header - 1 + Size > MaxPayload) return false;
     std::memset(data, 0, size);
     if (YCbCr420) {
-        data[0] = static_cast<unsigned char>((ExtendedTag << 5) | (Size + 1));
-        data[1] = YCbCr420VideoTag;
+        data[0] = CEAHeader::Make(CEATag::Extended, Size + 1);
+        data[1] = CEAExtendedTag::YCbCr420Video;
     } else {
-        data[0] = static_cast<unsigned char>((VideoTag << 5) | Size);
+        data[0] = CEAHeader::Make(CEATag::Video, Size);
     }
-    std::memcpy(data + header, Buffer, Size);
+    std::memcpy(data + header, Buffer.data(), Size);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "model/TiledDisplayTopologyClass.h"
 
+#include "model/DataBlockKinds.h"
 #include "model/Unset.h"
 
 #include <cctype>
@@ -8,9 +9,7 @@
 
 namespace {
 
-const int BlockSize = 25;
-const int Tag = 0x12;
-const int PayloadLength = 22;
+const int PayloadLength = TiledDisplayTopologyClass::BlockSize - DIDHeader::Size;
 const int ProductIDLength = 7;
 
 bool InRange(int value, int min, int max) {
@@ -39,7 +38,8 @@ TiledDisplayTopologyClass::TiledDisplayTopologyClass()
       SerialID(Unset64) {}
 
 bool TiledDisplayTopologyClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < BlockSize || data[0] != Tag || data[2] < PayloadLength)
+    if (data == nullptr || size < BlockSize || data[DIDHeader::TagByte] != DIDTag::TiledTopology ||
+        data[DIDHeader::LengthByte] < PayloadLength)
         return false;
     PhysicalEnclosures = data[3] >> 7;
     SingleTileBehavior = data[3] & 7;
@@ -73,9 +73,9 @@ bool TiledDisplayTopologyClass::Read(const unsigned char *data, int size) {
 bool TiledDisplayTopologyClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < BlockSize) return false;
     std::memset(data, 0, size);
-    data[0] = Tag;
-    data[1] = 0;
-    data[2] = PayloadLength;
+    data[DIDHeader::TagByte] = DIDTag::TiledTopology;
+    data[DIDHeader::RevisionByte] = 0;
+    data[DIDHeader::LengthByte] = PayloadLength;
     data[3] = (unsigned char)((PhysicalEnclosures & 1) << 7 | (PixelMultiplier != 0 ? 0x40 : 0) |
                               (MultipleTileBehavior & 3) << 3 | (SingleTileBehavior & 7));
     int h = HTiles - 1, v = VTiles - 1, x = HLocation - 1, y = VLocation - 1;

@@ -6,6 +6,8 @@
 // of tiles, its size and bezels, and the ID of the topology it belongs to.
 class TiledDisplayTopologyClass : public ItemClass {
   public:
+    static const int BlockSize = 25;
+
     TiledDisplayTopologyClass();
 
     bool Read(const unsigned char *data, int size) override;

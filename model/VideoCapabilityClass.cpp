@@ -1,8 +1,14 @@
 #include "VideoCapabilityClass.h"
 
+#include "model/DataBlockKinds.h"
+
 #include <cstring>
 
 namespace {
+
+// The extended tag and the capability byte.
+const int PayloadLength = 2;
+const int BlockSize = CEAHeader::Size + PayloadLength;
 
 const int Mask = 0xFF;
 
@@ -15,17 +21,18 @@ bool InMask(int bit) {
 VideoCapabilityClass::VideoCapabilityClass() : Capabilities(0) {}
 
 bool VideoCapabilityClass::Read(const unsigned char *data, int size) {
-    if (data == nullptr || size < 3 || data[0] >> 5 != 7 || (data[0] & 0x1F) < 2 || data[1] != 0)
+    if (data == nullptr || size < BlockSize || CEAHeader::TagOf(data[0]) != CEATag::Extended ||
+        CEAHeader::LengthOf(data[0]) < PayloadLength || data[1] != CEAExtendedTag::VideoCapability)
         return false;
     Capabilities = data[2] & Mask;
     return true;
 }
 
 bool VideoCapabilityClass::Write(unsigned char *data, int size) {
-    if (data == nullptr || size < 3) return false;
+    if (data == nullptr || size < BlockSize) return false;
     std::memset(data, 0, size);
-    data[0] = 0xE2;
-    data[1] = 0;
+    data[0] = CEAHeader::Make(CEATag::Extended, PayloadLength);
+    data[1] = CEAExtendedTag::VideoCapability;
     data[2] = static_cast<unsigned char>(Capabilities & Mask);
     return true;
 }

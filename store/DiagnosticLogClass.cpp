@@ -1,5 +1,7 @@
 #include "store/DiagnosticLogClass.h"
 
+#include "model/BaseBlockLayout.h"
+
 DiagnosticLogClass::DiagnosticLogClass(const char *path) : Path(path) {}
 
 DiagnosticLogClass::~DiagnosticLogClass() {
@@ -23,11 +25,12 @@ void DiagnosticLogClass::WriteText(const char *text) {
 void DiagnosticLogClass::WriteBytes(const unsigned char *bytes, int count) {
     if (File == nullptr || bytes == nullptr) return;
     static const char digits[] = "0123456789ABCDEF";
+    const int lineSize = 16;
     // A line at a time: a formatted write per byte is slow on the Windows runtime.
-    for (int line = 0; line < count; line += 16) {
-        char text[16 * 3 + 2];
+    for (int line = 0; line < count; line += lineSize) {
+        char text[lineSize * 3 + 2];
         int length = 0;
-        for (int i = line; i < line + 16 && i < count; i++) {
+        for (int i = line; i < line + lineSize && i < count; i++) {
             if (i != line) text[length++] = ' ';
             text[length++] = digits[bytes[i] >> 4];
             text[length++] = digits[bytes[i] & 15];
@@ -43,14 +46,14 @@ void DiagnosticLogClass::WriteReportedDisplay(int number, int flags, const unsig
     bool connected = (flags & 1) != 0;
     std::fprintf(File, "%sDisplay %d (0x%X):\r\n", connected ? "" : " - SKIPPED", number,
                  (unsigned)flags);
-    WriteBytes(image, 512);
+    WriteBytes(image, EDIDImage::Size);
 }
 
 void DiagnosticLogClass::WriteRecord(bool matched, const char *caption,
                                      const unsigned char *block) {
     if (File == nullptr) return;
     std::fprintf(File, "%s%s\r\n", matched ? "MATCHED: " : "", caption != nullptr ? caption : "");
-    WriteBytes(block, 128);
+    WriteBytes(block, EDIDImage::BlockSize);
 }
 
 void DiagnosticLogClass::AppendRecord(const char *path, bool matched, const char *caption,

@@ -1,7 +1,9 @@
 // The display record's EDID file import and export.
+#include "model/BaseBlockLayout.h"
 #include "model/DisplayClass.h"
 #include "store/EDIDFileReaderClass.h"
 #include "store/EDIDFileWriterClass.h"
+#include "store/ExportFormat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,7 +38,7 @@ bool DisplayClass::Import(const char *path, bool complete) {
     std::FILE *file = std::fopen(path, "rb");
     if (!file) return false;
     EncodeLists();
-    EDID[126] = 0;
+    EDID[BaseBlock::ExtensionCount] = 0;
     DisplayImportTarget target(EDID, Properties);
     bool read = EDIDFileReaderClass(file, target, complete).Read();
     std::fclose(file);
@@ -58,7 +60,7 @@ bool DisplayClass::Export(const char *path, int format, const char *model) {
     // a saved override would; the record's own image stays as it is.
     unsigned char image[ImageSize];
     std::memcpy(image, EDID, ImageSize);
-    if (format == 3) AddEmptyExtensionBlock(image);
+    if (format == ExportFormat::DriverInformation) AddEmptyExtensionBlock(image);
     EDIDFileWriterClass writer(image, productID, model);
     bool written = writer.Write(file, format);
     return std::fclose(file) == 0 && written;

@@ -1,5 +1,6 @@
 // The display record's registry storage: loading from the device keys, the matching passes
 // against the EDIDs the drivers report, finishing the load, and writing or deleting the override.
+#include "model/BaseBlockLayout.h"
 #include "model/DisplayClass.h"
 #include "store/DiagnosticLogClass.h"
 #include "store/EDIDListClass.h"
@@ -15,10 +16,10 @@ const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 
 // The start of the base block that stands in for a "Default_Monitor" instance without an EDID:
 // PNP09FF, version 1.3, analogue input, standby, suspend and active-off.
-const unsigned char DefaultBaseBlock[35] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41,
-                                            0xD0, 0xFF, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                            0x01, 0x03, 0x08, 0x00, 0x00, 0x78, 0xEA, 0xEE, 0x95,
-                                            0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};
+const unsigned char DefaultBaseBlock[BaseBlock::EstablishedTimings] = {
+    0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41, 0xD0, 0xFF, 0x09,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x03, 0x08, 0x00, 0x00, 0x78,
+    0xEA, 0xEE, 0x95, 0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};
 
 bool IsNothingThere(int result) {
     return result == RegistryClass::Success || result == RegistryClass::FileNotFound ||
@@ -42,8 +43,8 @@ int OpenRecordKey(RegistryClass &registry, const char *deviceID, const char *ins
 bool QueryBaseBlock(RegistryClass &registry, RegistryClass::Key key, const char *name,
                     unsigned char *buffer, int capacity, int *size) {
     *size = capacity;
-    return registry.QueryValue(key, name, buffer, size) == RegistryClass::Success && *size >= 128 &&
-           DisplayClass::HasHeader(buffer);
+    return registry.QueryValue(key, name, buffer, size) == RegistryClass::Success &&
+           *size >= EDIDImage::BlockSize && DisplayClass::HasHeader(buffer);
 }
 
 } // namespace
@@ -60,6 +61,7 @@ bool DisplayClass::Load(const char *deviceID, const char *instanceID) {
     std::snprintf(InstanceID, sizeof InstanceID, "%s", instanceID);
     if (!Registry || !ReadDescription()) return false;
     Active = Monitors && Monitors->IsActive(DeviceID, InstanceID);
+    Properties.SetRegisteredID(DeviceID);
     Override = ReadOverride();
     DefaultEDID = false;
     if (!ReadEDID()) {
@@ -102,21 +104,22 @@ bool DisplayClass::ReadOverride() {
     if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
+    // Values of up to 256 bytes are read; their first block is used.
     unsigned char buffer[256];
     int size;
     if (!QueryBaseBlock(*Registry, key, "0", buffer, sizeof buffer, &size)) {
         Registry->CloseKey(key);
         return false;
     }
-    std::memcpy(EDID, buffer, 128);
+    std::memcpy(EDID, buffer, EDIDImage::BlockSize);
+    // The block's own descriptors are read over these values when the load is finished.
     Properties.ReadRegistry(*Registry, key);
-    Properties.SetRegisteredID(DeviceID);
-    Properties.Read(EDID, true);
-    for (int block = 1; block <= 3; block++) {
+    for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
         char name[2] = {static_cast<char>('0' + block), 0};
         size = sizeof buffer;
-        if (Registry->QueryValue(key, name, buffer, &size) == RegistryClass::Success && size >= 128)
-            std::memcpy(EDID + block * 128, buffer, 128);
+        if (Registry->QueryValue(key, name, buffer, &size) == RegistryClass::Success &&
+            size >= EDIDImage::BlockSize)
+            std::memcpy(EDID + EDIDImage::BlockOffset(block), buffer, EDIDImage::BlockSize);
     }
     Registry->CloseKey(key);
     return true;
@@ -134,9 +137,7 @@ bool DisplayClass::ReadEDID() {
         Registry->CloseKey(key);
         return false;
     }
-    std::memcpy(RegistryEDID, buffer, size / 128 * 128);
-    RegistryProperties.SetRegisteredID(DeviceID);
-    RegistryProperties.Read(RegistryEDID, false);
+    std::memcpy(RegistryEDID, buffer, size / EDIDImage::BlockSize * EDIDImage::BlockSize);
     Registry->CloseKey(key);
     return true;
 }
@@ -148,8 +149,6 @@ bool DisplayClass::ReadDefaultEDID() {
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
     std::memcpy(RegistryEDID, DefaultBaseBlock, sizeof DefaultBaseBlock);
-    RegistryProperties.SetRegisteredID(DeviceID);
-    RegistryProperties.Read(RegistryEDID, false);
     Registry->CloseKey(key);
     return true;
 }
@@ -178,27 +177,24 @@ bool DisplayClass::MatchBaseBlock(EDIDListClass &reported) {
 
 bool DisplayClass::FinishLoad(DiagnosticLogClass *log) {
     if (Override) {
-        RestartRequired = std::memcmp(RegistryEDID, EDID, 128) != 0;
-        for (int block = 1; block <= 3; block++) {
-            const unsigned char *mine = EDID + block * 128, *theirs = RegistryEDID + block * 128;
-            if (mine[0] != 0 && theirs[0] != 0 && std::memcmp(mine, theirs, 128) != 0)
+        RestartRequired = std::memcmp(RegistryEDID, EDID, EDIDImage::BlockSize) != 0;
+        for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
+            const unsigned char *mine = EDID + EDIDImage::BlockOffset(block);
+            const unsigned char *theirs = RegistryEDID + EDIDImage::BlockOffset(block);
+            if (mine[0] != 0 && theirs[0] != 0 &&
+                std::memcmp(mine, theirs, EDIDImage::BlockSize) != 0)
                 RestartRequired = true;
         }
     } else {
         std::memcpy(EDID, RegistryEDID, ImageSize);
-        Properties = RegistryProperties;
     }
+    DecodeImage(Override);
     char caption[256];
     GetText(caption, sizeof caption, true);
     if (log)
         log->WriteRecord(Matched, caption, RegistryEDID);
     else
         DiagnosticLogClass::AppendRecord(LogPath, Matched, caption, RegistryEDID);
-    Normalize(EDID, Override);
-    ReadLists();
-    EncodeLists();
-    Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
-    Properties.Write(EDID);
     std::memcpy(SavedEDID, EDID, ImageSize);
     SavedProperties = Properties;
     return true;
@@ -221,17 +217,17 @@ int DisplayClass::WriteOverride() {
                       RegistryClass::AccessSetValue, true, &key) != 0)
         return -2;
     AddEmptyExtensionBlock(EDID);
-    if (Registry->SetValue(key, "0", RegistryClass::TypeBinary, EDID, 128) != 0) {
+    if (Registry->SetValue(key, "0", RegistryClass::TypeBinary, EDID, EDIDImage::BlockSize) != 0) {
         Registry->CloseKey(key);
         return -2;
     }
     Properties.WriteRegistry(*Registry, key, GetDetailedResolutions().GetSlotsLeft());
-    for (int block = 1; block <= 3; block++) {
+    for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
         char name[2] = {static_cast<char>('0' + block), 0};
-        const unsigned char *bytes = EDID + block * 128;
-        int result = bytes[0] == 0
-                         ? Registry->DeleteValue(key, name)
-                         : Registry->SetValue(key, name, RegistryClass::TypeBinary, bytes, 128);
+        const unsigned char *bytes = EDID + EDIDImage::BlockOffset(block);
+        int result = bytes[0] == 0 ? Registry->DeleteValue(key, name)
+                                   : Registry->SetValue(key, name, RegistryClass::TypeBinary, bytes,
+                                                        EDIDImage::BlockSize);
         if (bytes[0] == 0 ? !IsNothingThere(result) : result != 0) {
             Registry->CloseKey(key);
             return -2;
@@ -263,7 +259,7 @@ int DisplayClass::WriteEDID() {
                                    RegistryClass::AccessSetValue, false, &key) != 0)
         return -2;
     int result = Registry->SetValue(key, "EDID", RegistryClass::TypeBinary, RegistryEDID,
-                                    GetBlockCount(RegistryEDID) * 128);
+                                    GetBlockCount(RegistryEDID) * EDIDImage::BlockSize);
     Registry->CloseKey(key);
     return result == 0 ? 1 : -2;
 }

@@ -1,5 +1,7 @@
 #include "store/EDIDFileReaderClass.h"
 
+#include "model/TextCase.h"
+
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -55,14 +57,6 @@ bool ParseDecimal(const char *text, long long &value) {
     return true;
 }
 
-bool EqualsIgnoringCase(const char *a, const char *b) {
-    for (; *a && *b; a++, b++)
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 } // namespace
 
 EDIDFileReaderClass::EDIDFileReaderClass(std::FILE *file, ImportTargetClass &target, bool complete)
@@ -93,18 +87,24 @@ void EDIDFileReaderClass::Start() {
 // 3 are cleared with the first block of a file, so no stale extension survives an import.
 bool EDIDFileReaderClass::StoreBlock() {
     unsigned char *image = Target.GetImage();
-    if (Block >= 1) {
-        if (!BaseSeen && image[126] < Block) image[126] = static_cast<unsigned char>(Block);
-        if (!Result) std::memset(image + 128, 0, 3 * 128);
-        std::memcpy(image + Block * 128, Buffer, 128);
+    unsigned char *extensions = image + EDIDImage::BlockOffset(EDIDImage::FirstExtension);
+    const int extensionsSize = EDIDImage::Size - EDIDImage::BlockSize;
+    if (Block >= EDIDImage::FirstExtension) {
+        if (!BaseSeen && image[BaseBlock::ExtensionCount] < Block)
+            image[BaseBlock::ExtensionCount] = static_cast<unsigned char>(Block);
+        if (!Result) std::memset(extensions, 0, extensionsSize);
+        std::memcpy(image + EDIDImage::BlockOffset(Block), Buffer, EDIDImage::BlockSize);
     } else {
         if (!Target.HasHeader(Buffer)) return false;
         BaseSeen = true;
+        // Without `Complete` the display keeps its identification: only the part from the
+        // established timings on is taken.
+        const int kept = BaseBlock::EstablishedTimings;
         if (Complete)
-            std::memcpy(image, Buffer, 128);
+            std::memcpy(image, Buffer, EDIDImage::BlockSize);
         else
-            std::memcpy(image + 35, Buffer + 35, 128 - 35);
-        if (!Result) std::memset(image + 128, 0, 3 * 128);
+            std::memcpy(image + kept, Buffer + kept, EDIDImage::BlockSize - kept);
+        if (!Result) std::memset(extensions, 0, extensionsSize);
         Target.ImportProperties(Buffer, Complete);
     }
     Result = true;
@@ -172,7 +172,7 @@ bool EDIDFileReaderClass::ReadPattern(const char *pattern) {
     Start();
     int cursor = 0, loopMark = 0;
     unsigned p = 0;
-    while (Block < 4) {
+    while (Block < EDIDImage::BlockCount) {
         unsigned value;
         int c;
         switch (pattern[cursor]) {
@@ -195,8 +195,10 @@ bool EDIDFileReaderClass::ReadPattern(const char *pattern) {
         case 'o':
             // The offset must continue the block being filled; at a block start it may skip
             // ahead to a later block, never back.
-            if (!ScanHex(0, value) || value % 128 != p || value / 128 < Block) return Result;
-            if (p == 0) Block = value / 128;
+            if (!ScanHex(0, value) || value % EDIDImage::BlockSize != p ||
+                value / EDIDImage::BlockSize < Block)
+                return Result;
+            if (p == 0) Block = value / EDIDImage::BlockSize;
             break;
         case 's':
             if (!ScanWord()) return Result;
@@ -208,7 +210,7 @@ bool EDIDFileReaderClass::ReadPattern(const char *pattern) {
         default: return Result;
         }
         cursor++;
-        if (p == 128) {
+        if (p == EDIDImage::BlockSize) {
             if (!StoreBlock()) return Result;
             p = 0;
             Block++;
@@ -228,12 +230,13 @@ bool EDIDFileReaderClass::ReadDriverInformation() {
             tokens.push_back(token);
         long long number;
         unsigned type;
-        if (tokens.size() < 4 || !EqualsIgnoringCase(tokens[0], "HKR") ||
-            !EqualsIgnoringCase(tokens[1], "EDID_OVERRIDE") || !ParseDecimal(tokens[2], number) ||
-            number < 0 || number > 3 || !ParseHex(tokens[3], type) || type != 1)
+        if (tokens.size() < 4 || CompareIgnoringCase(tokens[0], "HKR") != 0 ||
+            CompareIgnoringCase(tokens[1], "EDID_OVERRIDE") != 0 ||
+            !ParseDecimal(tokens[2], number) || number < 0 || number > EDIDImage::LastExtension ||
+            !ParseHex(tokens[3], type) || type != 1)
             continue;
-        if (tokens.size() != 4 + 128) return Result;
-        for (int i = 0; i < 128; i++) {
+        if (tokens.size() != 4 + EDIDImage::BlockSize) return Result;
+        for (int i = 0; i < EDIDImage::BlockSize; i++) {
             unsigned value;
             if (!ParseHex(tokens[4 + i], value) || value > 255) return Result;
             Buffer[i] = static_cast<unsigned char>(value);

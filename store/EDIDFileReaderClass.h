@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "store/ImportTargetClass.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ class EDIDFileReaderClass {
     std::FILE *File;
     ImportTargetClass &Target;
     bool Complete;
-    unsigned char Buffer[128];
+    unsigned char Buffer[EDIDImage::BlockSize];
     unsigned Block = 0;
     bool BaseSeen = false;
     bool Result = false;

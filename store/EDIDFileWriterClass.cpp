@@ -1,8 +1,17 @@
 #include "store/EDIDFileWriterClass.h"
 #include "model/DisplayClass.h"
+#include "store/ExportFormat.h"
 
 #include <cstdarg>
 #include <cstring>
+
+namespace {
+
+// Both dumps show 16 bytes a row.
+const int RowSize = 16;
+const int RowsPerBlock = EDIDImage::BlockSize / RowSize;
+
+} // namespace
 
 EDIDFileWriterClass::EDIDFileWriterClass(const unsigned char *image, const char *productID,
                                          const char *model)
@@ -22,30 +31,32 @@ bool EDIDFileWriterClass::Print(const char *format, ...) {
 bool EDIDFileWriterClass::Write(std::FILE *file, int format) {
     File = file;
     switch (format) {
-    case 1: return WriteBinary();
-    case 2: return WriteTableDump();
-    case 3: return WriteDriverInformation();
-    case 4: return WritePlainDump();
-    case 5: return WriteRegistryScript();
+    case ExportFormat::Binary: return WriteBinary();
+    case ExportFormat::TableDump: return WriteTableDump();
+    case ExportFormat::DriverInformation: return WriteDriverInformation();
+    case ExportFormat::PlainDump: return WritePlainDump();
+    case ExportFormat::RegistryScript: return WriteRegistryScript();
     }
     return false;
 }
 
 bool EDIDFileWriterClass::WriteBinary() {
-    size_t size = static_cast<size_t>(Blocks) * 128;
+    size_t size = static_cast<size_t>(Blocks) * EDIDImage::BlockSize;
     return std::fwrite(Image, 1, size, File) == size;
 }
 
 bool EDIDFileWriterClass::WriteTableDump() {
-    int width = Blocks * 8 > 16 ? 3 : 1;
+    // An offset is the row number in hexadecimal followed by a 0: two digits for up to two
+    // blocks, four beyond.
+    int width = Blocks > 2 ? 3 : 1;
     if (!Print("EDID BYTES:\r\n") ||
         !Print("0x %*s 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\r\n", width, "") ||
         !Print("%*s   ------------------------------------------------\r\n", width, ""))
         return false;
-    for (int row = 0; row < Blocks * 8; row++) {
+    for (int row = 0; row < Blocks * RowsPerBlock; row++) {
         if (!Print("%0*X0 |", width, row)) return false;
-        for (int i = 0; i < 16; i++)
-            if (!Print(" %02X", Image[row * 16 + i])) return false;
+        for (int i = 0; i < RowSize; i++)
+            if (!Print(" %02X", Image[row * RowSize + i])) return false;
         if (!Print("\r\n")) return false;
     }
     return true;
@@ -65,18 +76,18 @@ bool EDIDFileWriterClass::WriteDriverInformation() {
     for (int block = 0; block < Blocks; block++) {
         if (!IsWritten(block)) continue;
         if (!Print("HKR,EDID_OVERRIDE,\"%d\",0x01", block)) return false;
-        for (int i = 0; i < 128; i++)
-            if (!Print(",0x%02X", Image[block * 128 + i])) return false;
+        for (int i = 0; i < EDIDImage::BlockSize; i++)
+            if (!Print(",0x%02X", Image[EDIDImage::BlockOffset(block) + i])) return false;
         if (!Print("\r\n")) return false;
     }
     return Print("\r\n[Strings]\r\nMFR=\"EDID Override\"\r\nMODEL=\"%s\"\r\n", Model);
 }
 
 bool EDIDFileWriterClass::WritePlainDump() {
-    for (int row = 0; row < Blocks * 8; row++) {
-        if (!Print("%02X", Image[row * 16])) return false;
-        for (int i = 1; i < 16; i++)
-            if (!Print(" %02X", Image[row * 16 + i])) return false;
+    for (int row = 0; row < Blocks * RowsPerBlock; row++) {
+        if (!Print("%02X", Image[row * RowSize])) return false;
+        for (int i = 1; i < RowSize; i++)
+            if (!Print(" %02X", Image[row * RowSize + i])) return false;
         if (!Print("\r\n")) return false;
     }
     return true;
@@ -94,11 +105,13 @@ bool EDIDFileWriterClass::WriteRegistryScript() {
         for (int port = 0; port <= 9; port++)
             for (int block = 0; block < Blocks; block++) {
                 if (!IsWritten(block)) continue;
-                const unsigned char *bytes = Image + block * 128;
-                if (!Print("\"FakeEDID_%d_%d_%x%02x_%x%02x\"=hex:%02x", port, block, Image[9],
-                           Image[8], Image[11], Image[10], bytes[0]))
+                const unsigned char *bytes = Image + EDIDImage::BlockOffset(block);
+                if (!Print("\"FakeEDID_%d_%d_%x%02x_%x%02x\"=hex:%02x", port, block,
+                           Image[BaseBlock::ManufacturerID + 1], Image[BaseBlock::ManufacturerID],
+                           Image[BaseBlock::ProductCode + 1], Image[BaseBlock::ProductCode],
+                           bytes[0]))
                     return false;
-                for (int i = 1; i < 128; i++)
+                for (int i = 1; i < EDIDImage::BlockSize; i++)
                     if (!Print(",%02x", bytes[i])) return false;
                 if (!Print("\r\n")) return false;
             }

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int BlockSize = 128;
+constexpr int ImageSize = EDIDImage::Size;
+constexpr int BlockSize = EDIDImage::BlockSize;
 
 int32_t ReadInt(const unsigned char *bytes) {
     int32_t value;

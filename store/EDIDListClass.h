@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "store/DiagnosticLogClass.h"
 #include "store/LibraryLoaderClass.h"
 
@@ -12,8 +13,6 @@
 // uses; every entry found is removed, so each reported EDID matches one record at most.
 class EDIDListClass {
   public:
-    static constexpr int ImageSize = 512;
-
     explicit EDIDListClass(LibraryLoaderClass &libraries,
                            const char *logPath = DiagnosticLogClass::DefaultPath);
 
@@ -40,7 +39,7 @@ class EDIDListClass {
     bool FindBaseBlock(unsigned char *registryEDID);
 
   private:
-    typedef std::array<unsigned char, ImageSize> Image;
+    typedef std::array<unsigned char, EDIDImage::Size> Image;
 
     // Copies the found entry's extension blocks into registryEDID and removes it.
     bool TakeExtensions(int index, unsigned char *registryEDID);

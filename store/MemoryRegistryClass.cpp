@@ -1,5 +1,7 @@
 #include "store/MemoryRegistryClass.h"
 
+#include "model/TextCase.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -8,14 +10,6 @@ namespace {
 const char *const OperationNames[] = {"",          "OpenKey",    "CreateKey", "EnumKey",
                                       "EnumValue", "QueryValue", "SetValue",  "DeleteValue",
                                       "DeleteKey", "CloseKey"};
-
-// Registry names compare as Windows compares them: upper-cased.
-std::string Fold(const std::string &name) {
-    std::string folded = name;
-    for (char &c : folded)
-        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
-    return folded;
-}
 
 // The path's key names; empty parts (doubled or trailing separators) are skipped.
 std::vector<std::string> SplitPath(const std::string &path) {
@@ -85,7 +79,7 @@ MemoryRegistryClass::Node *MemoryRegistryClass::Find(const Node *from,
                                                      const std::vector<std::string> &path) const {
     const Node *node = from;
     for (const std::string &name : path) {
-        auto found = node->Subkeys.find(Fold(name));
+        auto found = node->Subkeys.find(ToUpperCase(name));
         if (found == node->Subkeys.end()) return nullptr;
         node = found->second.get();
     }
@@ -99,7 +93,7 @@ MemoryRegistryClass::Node *MemoryRegistryClass::FindPath(const std::string &path
 MemoryRegistryClass::Node *MemoryRegistryClass::Make(const std::vector<std::string> &path) {
     Node *node = Root.get();
     for (const std::string &name : path) {
-        std::unique_ptr<Node> &child = node->Subkeys[Fold(name)];
+        std::unique_ptr<Node> &child = node->Subkeys[ToUpperCase(name)];
         if (!child) {
             child.reset(new Node);
             child->Name = name;
@@ -199,7 +193,7 @@ int MemoryRegistryClass::QueryValue(Key key, const char *name, unsigned char *da
     if (error) return EndCall(error);
     Node *node = Resolve(key, AccessQuery, true, &error);
     if (!node) return EndCall(error);
-    auto value = node->Values.find(Fold(Text(name)));
+    auto value = node->Values.find(ToUpperCase(Text(name)));
     if (value == node->Values.end()) return EndCall(FileNotFound);
     int needed = (int)value->second.Data.size();
     if (!size) return EndCall(data ? InvalidParameter : Success);
@@ -220,7 +214,7 @@ int MemoryRegistryClass::SetValue(Key key, const char *name, ValueType type,
     Node *node = Resolve(key, AccessSetValue, true, &error);
     if (!node) return EndCall(error);
     if (size < 0 || (size > 0 && !data)) return EndCall(InvalidParameter);
-    ValueEntry &value = node->Values[Fold(Text(name))];
+    ValueEntry &value = node->Values[ToUpperCase(Text(name))];
     value.Name = Text(name);
     value.Type = type;
     value.Data.assign(data, data + size);
@@ -232,7 +226,7 @@ int MemoryRegistryClass::DeleteValue(Key key, const char *name) {
     if (error) return EndCall(error);
     Node *node = Resolve(key, AccessSetValue, true, &error);
     if (!node) return EndCall(error);
-    if (node->Values.erase(Fold(Text(name))) == 0) return EndCall(FileNotFound);
+    if (node->Values.erase(ToUpperCase(Text(name))) == 0) return EndCall(FileNotFound);
     return EndCall(Success);
 }
 
@@ -247,7 +241,7 @@ int MemoryRegistryClass::DeleteKey(Key key, const char *subkey) {
     std::vector<std::string> parentPath(parts.begin(), parts.end() - 1);
     Node *parent = Find(node, parentPath);
     if (!parent) return EndCall(FileNotFound);
-    auto child = parent->Subkeys.find(Fold(parts.back()));
+    auto child = parent->Subkeys.find(ToUpperCase(parts.back()));
     if (child == parent->Subkeys.end()) return EndCall(FileNotFound);
     if (!child->second->Subkeys.empty()) return EndCall(AccessDenied);
     parent->Subkeys.erase(child);
@@ -268,7 +262,7 @@ void MemoryRegistryClass::PutKey(const std::string &path) {
 
 void MemoryRegistryClass::PutValue(const std::string &path, const std::string &name, ValueType type,
                                    const std::vector<unsigned char> &data) {
-    ValueEntry &value = Make(SplitPath(path))->Values[Fold(name)];
+    ValueEntry &value = Make(SplitPath(path))->Values[ToUpperCase(name)];
     value.Name = name;
     value.Type = type;
     value.Data = data;
@@ -287,14 +281,14 @@ bool MemoryRegistryClass::HasKey(const std::string &path) const {
 
 bool MemoryRegistryClass::HasValue(const std::string &path, const std::string &name) const {
     const Node *node = FindPath(path);
-    return node && node->Values.count(Fold(name)) > 0;
+    return node && node->Values.count(ToUpperCase(name)) > 0;
 }
 
 bool MemoryRegistryClass::GetValue(const std::string &path, const std::string &name,
                                    std::vector<unsigned char> *data, ValueType *type) const {
     const Node *node = FindPath(path);
     if (!node) return false;
-    auto value = node->Values.find(Fold(name));
+    auto value = node->Values.find(ToUpperCase(name));
     if (value == node->Values.end()) return false;
     if (data) *data = value->second.Data;
     if (type) *type = value->second.Type;

@@ -26,7 +26,9 @@ if [ $WINE_BITS = 32 ]; then WINDOWS_TOOLCHAIN=mingw-i686; else WINDOWS_TOOLCHAI
 WINDOWS_ARGS=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$WINDOWS_TOOLCHAIN.cmake")
 WINDOWS32_ARGS=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake")
 
-# Configures (once) and builds one configuration: name, cmake arguments..., [-- targets...]
+# Configures and builds one configuration: name, cmake arguments..., [-- targets...]
+# The arguments are kept beside the cache; a cache made with other arguments is made afresh,
+# since options dropped from the arguments (or another toolchain) would otherwise stay cached.
 build_config() {
     local dir=$BUILD/$1
     shift
@@ -34,8 +36,14 @@ build_config() {
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
     [ $# -gt 0 ] && { shift; targets=("$@"); }
     mkdir -p "$BUILD"
-    [ -f "$dir/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$dir" "${args[@]}" >"$dir.log" 2>&1 ||
-        { cat "$dir.log"; return 1; }
+    local stamp=$dir/zentrel-cmake-args wanted
+    wanted=$(printf '%s\n' "${args[@]}")
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$stamp" ] ||
+        [ "$(cat "$stamp")" != "$wanted" ]; then
+        cmake --fresh -S "$ROOT" -B "$dir" "${args[@]}" >"$dir.log" 2>&1 ||
+            { cat "$dir.log"; return 1; }
+        printf '%s\n' "$wanted" >"$stamp"
+    fi
     local target_args=()
     for t in "${targets[@]}"; do target_args+=(--target "$t"); done
     cmake --build "$dir" -j "$JOBS" "${target_args[@]}" >"$dir.log" 2>&1 ||

@@ -3,8 +3,8 @@
 #include <string>
 #include <windows.h>
 
-// The save dialog of "Export...": the file, the format (the index of the chosen filter, 1 to 5)
-// and the model name that the driver information file carries.
+// The save dialog of "Export...": the file, the format (an ExportFormat: the index of the chosen
+// filter) and the model name that the driver information file carries.
 class ExportFileDialog {
   public:
     static bool Show(HWND owner, std::string &path, int &format, std::string &model);

@@ -1,5 +1,7 @@
 #include "platform/win32/SystemMonitorInterfaceClass.h"
 
+#include "model/TextCase.h"
+
 #include <windows.h>
 
 #include <cfgmgr32.h>
@@ -13,14 +15,6 @@ namespace {
 const GUID MonitorInterface = {
     0xE6F07B5F, 0xEE97, 0x4A90, {0xB0, 0x76, 0x33, 0xF5, 0x7B, 0xF4, 0xEA, 0xA7}};
 
-// Device instance IDs compare without regard to case.
-std::string Upper(const char *text) {
-    std::string upper(text);
-    for (char &c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 } // namespace
 
 // The 32-bit program hands SetupAPI an enumeration record of 28 bytes.
@@ -31,7 +25,7 @@ static_assert(sizeof(SP_DEVINFO_DATA) == 28, "unexpected enumeration record size
 bool SystemMonitorInterfaceClass::IsPresent(const char *enumerator) {
     if (enumerator == nullptr) return false;
     if (!Listed) return QueryOne(enumerator);
-    return std::find(Present.begin(), Present.end(), Upper(enumerator)) != Present.end();
+    return std::find(Present.begin(), Present.end(), ToUpperCase(enumerator)) != Present.end();
 }
 
 void SystemMonitorInterfaceClass::BeginQueries() {
@@ -72,7 +66,7 @@ bool SystemMonitorInterfaceClass::ListPresent() {
             complete = false;
             break;
         }
-        Present.push_back(Upper(id));
+        Present.push_back(ToUpperCase(id));
     }
     if (complete && GetLastError() != ERROR_NO_MORE_ITEMS) complete = false;
     SetupDiDestroyDeviceInfoList(devices);

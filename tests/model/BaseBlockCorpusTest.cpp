@@ -4,6 +4,7 @@
 #include "model/PropertiesClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/StandardResolutionListClass.h"
+#include "support/DecoderText.h"
 #include "support/Fixtures.h"
 
 #include <cmath>
@@ -19,8 +20,7 @@ namespace {
 
 // The lines the decoder printed for block 0, without the trailing failure and warning sections.
 std::vector<std::string> BaseBlockLines(const std::string &name) {
-    std::vector<unsigned char> bytes = ReadFixture("corpus/" + name + ".txt");
-    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    std::istringstream text(ReadDecoderText("corpus/" + name + ".txt"));
     std::vector<std::string> lines;
     std::string line;
     bool inBlock = false;
@@ -35,15 +35,6 @@ std::vector<std::string> BaseBlockLines(const std::string &name) {
     return lines;
 }
 
-int Indent(const std::string &line) {
-    return (int)line.find_first_not_of(' ');
-}
-
-std::string Trimmed(const std::string &line) {
-    size_t first = line.find_first_not_of(' ');
-    return first == std::string::npos ? "" : line.substr(first);
-}
-
 // The lines indented below every header line that `isHeader` accepts.
 template <typename Header>
 std::vector<std::string> SectionLines(const std::vector<std::string> &lines, Header isHeader) {
@@ -51,10 +42,10 @@ std::vector<std::string> SectionLines(const std::vector<std::string> &lines, Hea
     int headerIndent = -1;
     for (const std::string &line : lines) {
         if (headerIndent >= 0 && Indent(line) > headerIndent) {
-            section.push_back(Trimmed(line));
+            section.push_back(Trim(line));
             continue;
         }
-        headerIndent = isHeader(Trimmed(line)) ? Indent(line) : -1;
+        headerIndent = isHeader(Trim(line)) ? Indent(line) : -1;
     }
     return section;
 }
@@ -257,7 +248,7 @@ TEST(BaseBlockCorpus, EstablishedTimings) {
 std::string Value(const std::vector<std::string> &lines, const std::string &label,
                   const std::string &fallback = "(absent)") {
     for (const std::string &line : lines) {
-        std::string text = Trimmed(line);
+        std::string text = Trim(line);
         if (text.rfind(label + ": ", 0) == 0) return text.substr(label.size() + 2);
     }
     return fallback;
@@ -276,7 +267,7 @@ struct Ranges {
 // "Monitor ranges (GTF): 56-76 Hz V, 30-83 kHz H, max dotclock 170 MHz"; false when absent.
 bool DecoderRanges(const std::vector<std::string> &lines, Ranges &r) {
     for (const std::string &line : lines) {
-        std::string text = Trimmed(line);
+        std::string text = Trim(line);
         if (text.rfind("Monitor ranges (", 0) != 0) continue;
         size_t colon = text.find("): ");
         return colon != std::string::npos &&

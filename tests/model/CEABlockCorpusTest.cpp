@@ -8,6 +8,7 @@
 #include "model/TVResolutionClass.h"
 #include "model/TVResolutionListClass.h"
 #include "support/CorpusDataBlocks.h"
+#include "support/DecoderText.h"
 #include "support/Fixtures.h"
 
 #include <cmath>
@@ -42,12 +43,6 @@ Kind KindOf(const std::string &title) {
     if (title == "Video Data Block") return Kind::Video;
     if (title == "YCbCr 4:2:0 Video Data Block") return Kind::Video420;
     return Kind::None;
-}
-
-std::string Trim(const std::string &text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Reads from a heap copy of exactly the block's bytes, so that the sanitizer build catches any

@@ -8,6 +8,7 @@
 #include "model/VideoCapabilityClass.h"
 #include "support/BlockBytes.h"
 #include "support/CorpusDataBlocks.h"
+#include "support/DecoderText.h"
 #include "support/Fixtures.h"
 
 #include <algorithm>
@@ -63,11 +64,6 @@ Kind EditableKind(const std::vector<unsigned char> &b) {
         if (b[1] == 6 && size >= 4) return HDRStatic;
     }
     return KindCount;
-}
-
-std::string Trim(const std::string &text) {
-    size_t begin = text.find_first_not_of(' ');
-    return begin == std::string::npos ? "" : text.substr(begin);
 }
 
 bool Has(const DecoderSection &section, const std::string &line) {
@@ -412,7 +408,8 @@ TEST(CEADataBlockCorpus, ElementsAgreeWithTheDecoderAndWriteBack) {
             if (sectionIndex < static_cast<int>(sections[title].size()))
                 section = &sections[title][sectionIndex];
             else
-                EXPECT_TRUE(DecoderCrashed(text)) << "no decoder text for this block";
+                EXPECT_TRUE(DecoderCrashed(ReadDecoderText(text)))
+                    << "no decoder text for this block";
 
             std::vector<unsigned char> written = Check(kind, block.Bytes, section);
             const Change *change = FindChange(name, kind, occurrence);

@@ -43,12 +43,7 @@ TEST(ColorimetryClass, WorkedExamples) {
         ASSERT_TRUE(ReadBlock(element, c.input));
         EXPECT_EQ(Flags(element), c.flags);
         int size = static_cast<int>(HexBytes(c.input).size());
-        GuardedSpace space(size);
-        ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-        EXPECT_TRUE(space.GuardsIntact());
-        EXPECT_EQ(HexText(space.Block()), c.output);
-        for (unsigned char byte : space.Tail())
-            EXPECT_EQ(byte, 0);
+        EXPECT_TRUE(WritesBlock(element, size, c.output));
     }
 }
 
@@ -64,13 +59,10 @@ TEST(ColorimetryClass, NewBlockAndFlagSetters) {
     EXPECT_FALSE(element.GetColorimetry(9));
     EXPECT_FALSE(element.GetMetadata(4));
     EXPECT_EQ(Flags(element), "010000001 1001");
-    GuardedSpace space(4);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "E3 05 02 89");
+    EXPECT_TRUE(WritesBlock(element, 4, "E3 05 02 89"));
 
     EXPECT_TRUE(element.SetColorimetry(8, false));
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "E3 05 02 09");
+    EXPECT_TRUE(WritesBlock(element, 4, "E3 05 02 09"));
 }
 
 TEST(ColorimetryClass, RefusalsChangeNothing) {

@@ -5,6 +5,7 @@
 
 #include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
+#include "support/DecoderText.h"
 #include "support/Fixtures.h"
 
 #include <algorithm>
@@ -213,12 +214,6 @@ const ListedBlock *FindListed(const std::vector<ListedBlock> &listing, int numbe
     return nullptr;
 }
 
-// The decoder stops listing CEA-861 data blocks where it crashed (tag 6 blocks, see the
-// corpus notes): only the blocks before that point are a reference.
-bool DecoderCrashed(const std::string &text) {
-    return Contains(text, "terminated by signal");
-}
-
 // A data block as raw bytes, to look at what the collection stored.
 struct RawBlock : ItemClass {
     Bytes bytes;
@@ -299,8 +294,7 @@ TEST(DataBlockCorpus, CollectionsAgreeWithTheIndependentDecoder) {
     for (const std::string &name : names) {
         Bytes edid = ReadFixture("corpus/" + name);
         std::string stem = name.substr(0, name.size() - 4);
-        Bytes textBytes = ReadFixture("corpus/" + stem + ".txt");
-        std::string text(textBytes.begin(), textBytes.end());
+        std::string text = ReadDecoderText("corpus/" + stem + ".txt");
         std::vector<ListedBlock> listing = ParseListing(text);
         for (int number = 1; (number + 1) * 128 <= (int)edid.size(); number++) {
             const unsigned char *block = edid.data() + 128 * number;
@@ -320,6 +314,8 @@ TEST(DataBlockCorpus, CollectionsAgreeWithTheIndependentDecoder) {
                     oldRevisions++;
                     continue;
                 }
+                // The decoder stops listing CEA-861 data blocks where it crashed (tag 6 blocks,
+                // see the corpus notes): only the blocks before that point are a reference.
                 Compare(where, list, Comparable(*listed, true), DecoderCrashed(text), block + 4,
                         areaSize, CEAKinds, CheckCEASize, ceaClaimed, cea, faults);
             } else if (block[0] == 0x70 && block[1] < 0x20) {

@@ -113,10 +113,7 @@ TEST(DetailedResolutionWrite, DescriptorNormalisation) {
         Bytes out(18, 0xEE);
         ASSERT_TRUE(r.Write(out.data(), 18));
         Bytes expected = Descriptor1080(14850, c.flagsOut);
-        // Image size regenerated from the active size, borders cleared.
-        expected[12] = 1920 / 4 & 0xFF;
-        expected[13] = 1080 / 4 & 0xFF;
-        expected[14] = (1920 / 4 >> 8) << 4 | (1080 / 4 >> 8);
+        // Image size kept, borders cleared.
         expected[15] = expected[16] = 0;
         EXPECT_EQ(out, expected) << int(c.flagsIn);
     }
@@ -533,6 +530,44 @@ TEST(TimingCalculation, NativeDefaults) {
     }
     DetailedResolutionClass empty(0);
     EXPECT_FALSE(empty.SetNativeDefaults(true));
+}
+
+// A new timing of a native size takes that timing whole: its blanking, polarities and the clock
+// of its own rate (the television clocks of 594, 148.5, 74.25, 27, 85.5 and 25.2 MHz).
+TEST(TimingCalculation, NativeTableRows) {
+    struct Case {
+        int hActive, vActive;
+        bool interlaced;
+        int hFront, hSync, hBack, vFront, vSync, vBack;
+        bool positive;
+        long long pClock;
+    } cases[] = {
+        {3840, 2160, false, 176, 88, 296, 8, 10, 72, true, 59400},
+        {1920, 1080, false, 88, 44, 148, 4, 5, 36, true, 14850},
+        {1920, 540, true, 88, 44, 148, 2, 5, 15, true, 7425},
+        {1440, 288, true, 24, 126, 138, 2, 3, 19, false, 2700},
+        {1440, 240, true, 38, 124, 114, 4, 3, 15, false, 2700},
+        {1366, 768, false, 70, 143, 213, 3, 3, 24, true, 8550},
+        {1360, 768, false, 64, 112, 256, 3, 6, 18, true, 8550},
+        {1280, 720, false, 110, 40, 220, 5, 5, 20, true, 7425},
+        {720, 576, false, 12, 64, 68, 5, 5, 39, false, 2700},
+        {720, 480, false, 16, 62, 60, 9, 6, 30, false, 2700},
+        {640, 480, false, 16, 96, 48, 10, 2, 33, false, 2520},
+    };
+    for (const Case &c : cases) {
+        DetailedResolutionClass r(0);
+        r.SetInterlaced(c.interlaced);
+        r.SetHActive(c.hActive);
+        r.SetVActive(c.vActive);
+        r.SetVRate(75000);
+        ASSERT_TRUE(r.SetNativeDefaults(true));
+        std::string label = std::to_string(c.hActive) + "x" + std::to_string(c.vActive);
+        ExpectTiming(r,
+                     {0, 0, c.hActive, c.vActive, 0, c.hFront, c.hSync, c.hBack,
+                      c.hActive + c.hFront + c.hSync + c.hBack, c.vFront, c.vSync, c.vBack,
+                      c.vActive + c.vFront + c.vSync + c.vBack, c.pClock, c.positive, c.positive},
+                     label);
+    }
 }
 
 // Setters accept any value; no sequence may make a recalculation divide by zero or overflow

@@ -254,13 +254,13 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
                 EXPECT_EQ(r.GetVBack(), l.vBack + 2 * l.vBorder) << label;
             }
 
-            // Re-encoding changes only the image size, the borders, the sync type bits and a
-            // lone stereo bit 0 (18 bytes), or the aspect bits (20 bytes).
+            // Re-encoding changes only the borders, the sync type bits and a lone stereo bit 0
+            // (18 bytes), or the aspect bits (20 bytes).
             Bytes out(f.bytes.size(), 0);
             ASSERT_TRUE(r.Write(out.data(), static_cast<int>(out.size()))) << label;
             Bytes in = f.bytes;
             if (f.type == 0) {
-                for (int b = 12; b <= 16; b++)
+                for (int b = 15; b <= 16; b++)
                     in[b] = out[b] = 0;
                 in[17] &= ~0x18;
                 out[17] &= ~0x18;

@@ -101,8 +101,8 @@ TEST(DetailedResolutionList, WriteCopiesTheOccupiedSlots) {
     ASSERT_TRUE(second.Read(out.data() + 18, 18));
     EXPECT_EQ(first.GetPClock(), 14850);
     EXPECT_EQ(second.GetPClock(), 7425);
-    EXPECT_EQ(out[12], (1920 / 4) & 0xFF); // stored re-encoded
-    EXPECT_EQ(out[36], 0xEE);              // what follows belongs to the owner
+    EXPECT_EQ(out[15], 0);    // stored re-encoded: borders cleared
+    EXPECT_EQ(out[36], 0xEE); // what follows belongs to the owner
 }
 
 TEST(DetailedResolutionList, GetFirstFallsBackToTheReadTimings) {

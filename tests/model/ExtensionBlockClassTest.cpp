@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 // 1920x1080 at 148.50 MHz as an 18-byte descriptor, image size and sync-type bits as a monitor
-// might write them (the encoder regenerates both).
+// might write them (the encoder keeps the image size; these sync bits are the ones it writes).
 const Bytes Descriptor = {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58,
                           0x2C, 0x45, 0x00, 0x56, 0x50, 0x21, 0x00, 0x00, 0x1E};
 // The same timing at 74.25 MHz, 1280x720.
@@ -152,8 +152,7 @@ TEST(ExtensionBlockClass, ReadWriteNormalisations) {
         {"zero filler between data blocks is dropped and the descriptors move up",
          Block({0x02, 0x03, 11, 0x00, 0x42, 16, 4, 0x00, 0x00, 0x41, 31}, Descriptor, 11),
          Block({0x02, 0x03, 9, 0x00, 0x42, 16, 4, 0x41, 31}, dtd, 9)},
-        {"descriptor image sizes and sync bits are regenerated", withOffset,
-         CEABlock(3, 0, Video, dtd)},
+        {"descriptors keep their image sizes", withOffset, CEABlock(3, 0, Video, dtd)},
         {"a display descriptor among the timings is dropped",
          CEABlock(3, 0, {}, Concat({Bytes{0, 0, 0, 0x10, 0}, Bytes(13, 0), Descriptor})),
          CEABlock(3, 0, {}, dtd)},

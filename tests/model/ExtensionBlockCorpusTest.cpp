@@ -3,7 +3,7 @@
 // - CEA-861: revision written as 3; byte 3 derived from the data blocks (native count 0, basic
 //   audio, underscan, YCbCr bits only beside an HDMI block); zero filler between data blocks
 //   dropped and a data block running past the descriptor offset cut to it; descriptors
-//   re-encoded (image size and sync type regenerated), the ones that are not valid timings
+//   re-encoded (sync type regenerated, borders cleared), the ones that are not valid timings
 //   dropped, the rest moved up behind the data blocks; byte 127 left to the display record.
 // - VTB-EXT: CVT descriptors dropped; descriptors and standard timings re-encoded, invalid ones
 //   (the 01 01 filler) dropped.

@@ -35,10 +35,7 @@ TEST(FreeSyncRangeClass, WorkedExamples) {
         EXPECT_EQ(element.GetExtraCount(), c.extra);
         EXPECT_EQ(element.IsValid(), c.valid);
         int size = static_cast<int>(HexBytes(c.input).size());
-        GuardedSpace space(size);
-        ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-        EXPECT_TRUE(space.GuardsIntact());
-        EXPECT_EQ(HexText(space.Block()), c.input);
+        EXPECT_TRUE(WritesBlock(element, size, c.input));
     }
 }
 
@@ -49,11 +46,7 @@ TEST(FreeSyncRangeClass, NewBlockHasNoRange) {
     element.SetMinRefreshRate(48);
     element.SetMaxRefreshRate(75);
     EXPECT_TRUE(element.IsValid());
-    GuardedSpace space(20);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "68 1A 00 00 01 01 30 4B 00");
-    for (unsigned char byte : space.Tail())
-        EXPECT_EQ(byte, 0);
+    EXPECT_TRUE(WritesBlock(element, 20, "68 1A 00 00 01 01 30 4B 00"));
 }
 
 TEST(FreeSyncRangeClass, EachRateIsBlamedOnItsOwn) {

@@ -64,21 +64,14 @@ TEST(HDMI2SupportClass, WorkedExamples) {
         ASSERT_TRUE(ReadBlock(element, c.input));
         c.check(element);
         int size = static_cast<int>(HexBytes(c.input).size());
-        GuardedSpace space(size);
-        ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-        EXPECT_TRUE(space.GuardsIntact());
-        EXPECT_EQ(HexText(space.Block()), c.output);
+        EXPECT_TRUE(WritesBlock(element, size, c.output));
     }
 }
 
 TEST(HDMI2SupportClass, NewBlock) {
     HDMI2SupportClass element;
     EXPECT_TRUE(element.IsValid());
-    GuardedSpace space(31);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "67 D8 5D C4 01 78 00 00");
-    for (unsigned char byte : space.Tail())
-        EXPECT_EQ(byte, 0);
+    EXPECT_TRUE(WritesBlock(element, 31, "67 D8 5D C4 01 78 00 00"));
 }
 
 TEST(HDMI2SupportClass, FeatureAndDeepColourBits) {

@@ -180,19 +180,14 @@ TEST_P(HDMISupportDecode, DecodesAndWritesBack) {
     c.check(element);
 
     int size = static_cast<int>(HexBytes(c.input).size());
-    GuardedSpace space(size);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_TRUE(space.GuardsIntact());
-    EXPECT_EQ(HexText(space.Block()), c.output);
-    for (unsigned char byte : space.Tail())
-        EXPECT_EQ(byte, 0);
+    EXPECT_TRUE(WritesBlock(element, size, c.output));
 
     // What was written reads back to the same bytes.
+    std::vector<unsigned char> written = HexBytes(c.output);
+    written.resize(size, 0);
     HDMISupportClass again(31);
-    ASSERT_TRUE(again.Read(space.Data(), size));
-    GuardedSpace second(size);
-    ASSERT_TRUE(again.Write(second.Data(), second.Space()));
-    EXPECT_EQ(HexText(second.Block()), c.output);
+    ASSERT_TRUE(again.Read(written.data(), size));
+    EXPECT_TRUE(WritesBlock(again, size, c.output));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, HDMISupportDecode, testing::ValuesIn(DecodeCases),
@@ -230,29 +225,22 @@ TEST(HDMISupportClass, RefusedReadsKeepTheElement) {
 TEST(HDMISupportClass, NewBlockWritesItsDefaults) {
     HDMISupportClass roomy(31);
     EXPECT_TRUE(roomy.GetOverrideTMDSClock());
-    GuardedSpace space(32);
-    ASSERT_TRUE(roomy.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "67 03 0C 00 00 00 00 44");
+    EXPECT_TRUE(WritesBlock(roomy, 32, "67 03 0C 00 00 00 00 44"));
 
     HDMISupportClass tight(6);
     EXPECT_FALSE(tight.GetOverrideTMDSClock());
-    GuardedSpace small(6);
-    ASSERT_TRUE(tight.Write(small.Data(), small.Space()));
-    EXPECT_EQ(HexText(small.Block()), "65 03 0C 00 00 00");
+    EXPECT_TRUE(WritesBlock(tight, 6, "65 03 0C 00 00 00"));
 }
 
 TEST(HDMISupportClass, LaterPartsForceEarlierBytesToExist) {
     HDMISupportClass element(31);
     element.SetOverrideTMDSClock(false);
     element.SetContentType(3, true);
-    GuardedSpace space(32);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "68 03 0C 00 00 00 00 00 08");
+    EXPECT_TRUE(WritesBlock(element, 32, "68 03 0C 00 00 00 00 00 08"));
 
     element.SetContentType(3, false);
     element.SetVideoFlags(0x80);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "69 03 0C 00 00 00 00 00 20 80");
+    EXPECT_TRUE(WritesBlock(element, 32, "69 03 0C 00 00 00 00 00 20 80"));
 }
 
 TEST(HDMISupportClass, WriteRefusesWhatDoesNotFitAndTouchesNothing) {
@@ -263,9 +251,7 @@ TEST(HDMISupportClass, WriteRefusesWhatDoesNotFitAndTouchesNothing) {
     ASSERT_TRUE(ReadBlock(element, full));
     EXPECT_EQ(element.GetExtraCount(), 14);
 
-    GuardedSpace exact(32);
-    ASSERT_TRUE(element.Write(exact.Data(), exact.Space()));
-    EXPECT_EQ(HexText(exact.Block()), full);
+    EXPECT_TRUE(WritesBlock(element, 32, full));
 
     GuardedSpace shortSpace(31);
     EXPECT_FALSE(element.Write(shortSpace.Data(), shortSpace.Space()));
@@ -296,15 +282,12 @@ TEST(HDMISupportClass, InterlacedLatencyIsLeftOutWithoutRoom) {
     element.SetVideoLatencySupported(true);
     element.SetVideoLatency(40);
     EXPECT_TRUE(element.HasSpaceForInterlacedLatency());
-    GuardedSpace space(13);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "6C 03 0C 00 00 00 00 00 C0 15 FF FF FF");
+    EXPECT_TRUE(WritesBlock(element, 13, "6C 03 0C 00 00 00 00 00 C0 15 FF FF FF"));
 
     element.SetVideoFlags(0x80);
     EXPECT_FALSE(element.HasSpaceForInterlacedLatency());
     EXPECT_TRUE(element.HasSpaceForLatency());
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "6B 03 0C 00 00 00 00 00 A0 15 FF 80");
+    EXPECT_TRUE(WritesBlock(element, 13, "6B 03 0C 00 00 00 00 00 A0 15 FF 80"));
 }
 
 TEST(HDMISupportClass, SpaceRulesAndCodeBudget) {
@@ -358,9 +341,7 @@ TEST(HDMISupportClass, CodesFillTheRoomTheLatencyLeaves) {
     EXPECT_EQ(element.GetVICList().GetCount(), 2);
     EXPECT_TRUE(element.HasSpaceForLatency());
     EXPECT_FALSE(element.HasSpaceForInterlacedLatency());
-    GuardedSpace space(15);
-    ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-    EXPECT_EQ(HexText(space.Block()), "6E 03 0C 00 00 00 00 00 A0 FF FF 00 40 03 03");
+    EXPECT_TRUE(WritesBlock(element, 15, "6E 03 0C 00 00 00 00 00 A0 FF FF 00 40 03 03"));
 }
 
 TEST(HDMISupportClass, PhysicalAddressText) {

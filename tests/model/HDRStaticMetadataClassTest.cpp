@@ -41,12 +41,7 @@ TEST(HDRStaticMetadataClass, WorkedExamples) {
         for (int i = 0; i < 3; i++)
             EXPECT_EQ(element.GetLuminance(i), c.luminance[i]) << i;
         EXPECT_TRUE(element.IsValid());
-        GuardedSpace space(size);
-        ASSERT_TRUE(element.Write(space.Data(), space.Space()));
-        EXPECT_TRUE(space.GuardsIntact());
-        EXPECT_EQ(HexText(space.Block()), c.output);
-        for (unsigned char byte : space.Tail())
-            EXPECT_EQ(byte, 0);
+        EXPECT_TRUE(WritesBlock(element, size, c.output));
     }
 }
 
@@ -112,10 +107,7 @@ TEST(HDRStaticMetadataClass, WritesTheLuminanceBytesThatFit) {
         {7, "E6 06 04 00 64 65 66"}, {32, "E6 06 04 00 64 65 66"},
     };
     for (const Case &c : cases) {
-        GuardedSpace space(c.size);
-        ASSERT_TRUE(element.Write(space.Data(), space.Space())) << c.size;
-        EXPECT_TRUE(space.GuardsIntact());
-        EXPECT_EQ(HexText(space.Block()), c.output) << c.size;
+        EXPECT_TRUE(WritesBlock(element, c.size, c.output)) << c.size;
     }
     GuardedSpace tiny(3);
     EXPECT_FALSE(element.Write(tiny.Data(), tiny.Space()));

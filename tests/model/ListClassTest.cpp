@@ -29,7 +29,7 @@ struct ByteItem : ItemClass {
 // Exposes the protected state so tests can compare whole lists.
 struct TestList : ListClass {
     TestList(int maxCount, int slotSize) : ListClass(maxCount, slotSize) {}
-    std::vector<unsigned char> Bytes() const { return {Buffer, Buffer + BufferSize}; }
+    std::vector<unsigned char> Bytes() const { return Buffer; }
     std::vector<int> Values() {
         std::vector<int> values;
         for (int i = 0; i < Count; i++) values.push_back(Buffer[i * SlotSize]);
@@ -261,6 +261,23 @@ TEST(ListClass, Exchange) {
     EXPECT_EQ(list.Values(), (std::vector<int>{7, 6, 5}));
 }
 
+// Copies carry the whole state, reset point included, whatever the target was before, and stay
+// independent of their source.
+TEST(ListClass, CopiesAreWholeAndIndependent) {
+    TestList source = MakeList({5, 6, 7});
+    source.SetResetPoint();
+    ASSERT_TRUE(source.Delete(0));
+    TestList assigned(2, 3);
+    assigned = source;
+    TestList constructed(source);
+    for (TestList *copy : {&assigned, &constructed}) {
+        EXPECT_TRUE(copy->Snapshot() == source.Snapshot());
+        ASSERT_TRUE(copy->Reset());
+        EXPECT_EQ(copy->Values(), (std::vector<int>{5, 6, 7}));
+    }
+    EXPECT_EQ(source.Values(), (std::vector<int>{6, 7}));
+}
+
 // A bit list with the least significant bit first, for testing the shared behaviour.
 struct TestBits : BitListClass {
     TestBits(int length, const unsigned char *mask) : BitListClass(length, mask) {}
@@ -311,6 +328,32 @@ TEST(BitListClass, SelectAllNoneAndReset) {
     unsigned char out[2];
     bits.Write(out, 2);
     EXPECT_EQ(out[0] | out[1], 0);
+}
+
+// Assignment takes the source's length too: bit lists of different lengths were once left
+// unchanged.
+TEST(BitListClass, CopiesAreWhole) {
+    const unsigned char narrow[1] = {0x0F};
+    const unsigned char wide[3] = {0xFF, 0xFF, 0xFF};
+    TestBits source(1, narrow);
+    source.SelectAll();
+    source.SetResetPoint();
+    source.SelectNone();
+    TestBits sameLength(1, narrow), otherLength(3, wide);
+    sameLength = source;
+    otherLength = source;
+    TestBits constructed(source);
+    for (TestBits *copy : {&sameLength, &otherLength, &constructed}) {
+        unsigned char out[3] = {0xAA, 0xAA, 0xAA};
+        EXPECT_TRUE(copy->Write(out, 1));
+        EXPECT_EQ(out[0], 0x00);
+        EXPECT_TRUE(copy->CanReset());
+        copy->Reset();
+        EXPECT_TRUE(copy->Write(out, 1));
+        EXPECT_EQ(out[0], 0x0F);
+        EXPECT_FALSE(copy->CanSelectAll());
+    }
+    EXPECT_TRUE(source.CanSelectAll());
 }
 
 } // namespace

@@ -17,12 +17,7 @@ struct FileDisplay : DisplayClass {
     explicit FileDisplay(Bytes edid) {
         edid.resize(512, 0);
         std::memcpy(EDID, edid.data(), 512);
-        Properties.Read(EDID, false);
-        Normalize(EDID, false);
-        ReadLists();
-        EncodeLists();
-        Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
-        Properties.Write(EDID);
+        DecodeImage(false);
     }
     // The image as a save would write it.
     Bytes Encoded() {

@@ -1,4 +1,5 @@
 #include "store/DisplayListClass.h"
+#include "model/Unset.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MemoryRegistryClass.h"
 #include "store/MonitorInterfaceClass.h"
@@ -255,6 +256,48 @@ TEST(DisplayList, DeletePendingRemovesTheOverrideAndTheRecordedEDID) {
     std::string parameters = machine.Instance("DEL408E", "1") + "\\Device Parameters";
     EXPECT_FALSE(machine.Registry.HasKey(parameters + "\\EDID_OVERRIDE"));
     EXPECT_FALSE(machine.Registry.HasValue(parameters, "EDID"));
+}
+
+// A version 1.4 display whose range limits reach beyond 255 kHz (52-268 kHz) and are not in its
+// EDID keeps them only in the program's own value; a save and a load must not lose them. The
+// same values under an override block of version 1.3 cannot be written and are dropped.
+TEST(DisplayList, WideRangeLimitsSurviveAReload) {
+    struct Case {
+        const char *title;
+        int revision;
+        bool kept;
+    };
+    const Case cases[] = {{"version 1.4", 4, true}, {"version 1.3", 3, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        Machine machine;
+        machine.AddDisplay("ACR06B0", "1", "x;Acer", CorpusEDID("ACR06B0_F0AAF23D777E.bin"));
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        ASSERT_TRUE(list.Load());
+        PropertiesClass &first = list.Get(0)->GetProperties();
+        ASSERT_EQ(first.GetMaxHRate(), 268);
+        ASSERT_FALSE(first.GetIncludeRangeLimits());
+        first.SetSerialID(first.GetSerialID() - 1); // any change, so that the save writes
+        ASSERT_TRUE(list.Save());
+        std::string key = machine.Instance("ACR06B0", "1") + "\\Device Parameters\\EDID_OVERRIDE";
+        Bytes block0 = machine.Value(key, "0");
+        ASSERT_EQ(block0.size(), 128u);
+        ASSERT_EQ(block0[19], 4);
+        block0[19] = static_cast<unsigned char>(c.revision);
+        machine.Registry.PutValue(key, "0", RegistryClass::TypeBinary, block0);
+
+        DisplayListClass reloaded(machine.Registry, machine.Monitors, machine.Libraries,
+                                  machine.Log.c_str());
+        ASSERT_TRUE(reloaded.Load());
+        const PropertiesClass &again = reloaded.Get(0)->GetProperties();
+        const int expected[5] = {24, 120, 52, 268, 1060};
+        const int values[5] = {again.GetMinVRate(), again.GetMaxVRate(), again.GetMinHRate(),
+                               again.GetMaxHRate(), again.GetMaxPClock()};
+        for (int i = 0; i < 5; i++)
+            EXPECT_EQ(values[i], c.kept ? expected[i] : Unset) << "value " << i;
+        EXPECT_FALSE(again.GetIncludeRangeLimits());
+    }
 }
 
 // Every registry call of a save fails in turn: the save reports the failure, every record is

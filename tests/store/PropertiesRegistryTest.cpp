@@ -163,11 +163,24 @@ TEST(PropertiesRegistry, RatesAbove255AreKeptInSixteenBits) {
     EXPECT_TRUE(r.Read(v14));
     EXPECT_EQ(v14.GetMaxVRate(), 300);
     EXPECT_EQ(v14.GetMaxHRate(), 510);
-    // Judged with the offset in effect when reading: a 1.3 display cannot hold them.
-    PropertiesClass v13 = OfRevision(3);
-    EXPECT_TRUE(r.Read(v13));
-    EXPECT_TRUE(v13.IsRangeLimitsUnset());
-    EXPECT_TRUE(v13.GetIncludeRangeLimits());
+    // The values are read before the block that tells the offset, so they are judged with the
+    // widest one; a fresh record (offset 0 still) keeps them until its block is read.
+    PropertiesClass fresh;
+    EXPECT_TRUE(r.Read(fresh));
+    EXPECT_EQ(fresh.GetMaxVRate(), 300);
+    EXPECT_EQ(fresh.GetMaxHRate(), 510);
+    // A 1.3 block cannot hold them: reading it drops them.
+    unsigned char block[128] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+    block[18] = 1;
+    block[19] = 3;
+    EXPECT_TRUE(fresh.Read(block, true));
+    EXPECT_TRUE(fresh.IsRangeLimitsUnset());
+    EXPECT_TRUE(fresh.GetIncludeRangeLimits());
+    // Rates beyond what even the widest offset reaches are dropped at once.
+    r.Put("ZTL_Range_Limits", {1, 0x00, 0x01, 0x01, 0x2C, 0x00, 0xFF, 0x01, 0xFF, 0x09, 0xF6});
+    PropertiesClass beyond;
+    EXPECT_TRUE(r.Read(beyond));
+    EXPECT_TRUE(beyond.IsRangeLimitsUnset());
 }
 
 TEST(PropertiesRegistry, ReadsStoredValues) {

@@ -1,5 +1,7 @@
 #include "BlockBytes.h"
 
+#include "model/ItemClass.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -53,4 +55,20 @@ std::vector<unsigned char> GuardedSpace::Tail() const {
     int length = static_cast<int>(Block().size());
     return std::vector<unsigned char>(Buffer.begin() + Margin + length,
                                       Buffer.begin() + Margin + SpaceSize);
+}
+
+::testing::AssertionResult WritesBlock(ItemClass &item, int space, const std::string &expected) {
+    GuardedSpace guarded(space);
+    if (!item.Write(guarded.Data(), guarded.Space()))
+        return ::testing::AssertionFailure() << "refused to write into " << space << " bytes";
+    if (!guarded.GuardsIntact())
+        return ::testing::AssertionFailure() << "wrote outside its " << space << " bytes";
+    std::string written = HexText(guarded.Block());
+    if (written != expected)
+        return ::testing::AssertionFailure() << "wrote " << written << ", not " << expected;
+    for (unsigned char byte : guarded.Tail())
+        if (byte != 0)
+            return ::testing::AssertionFailure()
+                   << "left " << HexText(guarded.Tail()) << " after the block " << written;
+    return ::testing::AssertionSuccess();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+class ItemClass;
 
 // Bytes from a text of hexadecimal pairs separated by spaces ("E3 05 03 01").
 std::vector<unsigned char> HexBytes(const std::string &text);
@@ -31,3 +34,7 @@ class GuardedSpace {
     unsigned char Fill;
     std::vector<unsigned char> Buffer;
 };
+
+// Writes `item` into a guarded space of `space` bytes: the write succeeds, touches nothing outside
+// the space, gives the block `expected` (hexadecimal text) and leaves the rest of the space zero.
+::testing::AssertionResult WritesBlock(ItemClass &item, int space, const std::string &expected);

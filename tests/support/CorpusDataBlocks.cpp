@@ -1,6 +1,6 @@
 #include "support/CorpusDataBlocks.h"
 
-#include "support/Fixtures.h"
+#include "support/DecoderText.h"
 
 #include <sstream>
 
@@ -45,11 +45,6 @@ void WalkDisplayID(const unsigned char *data, int block, std::vector<WalkedDataB
     }
 }
 
-int Indent(const std::string &line) {
-    size_t n = line.find_first_not_of(' ');
-    return n == std::string::npos ? static_cast<int>(line.size()) : static_cast<int>(n);
-}
-
 } // namespace
 
 std::vector<WalkedDataBlock> WalkCEADataBlocks(const std::vector<unsigned char> &edid) {
@@ -71,8 +66,7 @@ std::vector<WalkedDataBlock> WalkCEADataBlocks(const std::vector<unsigned char> 
 }
 
 std::vector<DecoderSection> ReadDecoderSections(const std::string &name) {
-    std::vector<unsigned char> bytes = ReadFixture(name);
-    std::istringstream text(std::string(bytes.begin(), bytes.end()));
+    std::istringstream text(ReadDecoderText(name));
     std::vector<DecoderSection> sections;
     int block = -1;
     bool cta = false, inSection = false;
@@ -101,10 +95,4 @@ std::vector<DecoderSection> ReadDecoderSections(const std::string &name) {
         }
     }
     return sections;
-}
-
-bool DecoderCrashed(const std::string &name) {
-    std::vector<unsigned char> bytes = ReadFixture(name);
-    return std::string(bytes.begin(), bytes.end()).find("terminated by signal") !=
-           std::string::npos;
 }

@@ -36,6 +36,3 @@ struct DecoderSection {
 // The sections of a decoder text ("corpus/NAME.txt"), in order; empty when it cannot be read.
 // Data blocks nested in DisplayID blocks are listed at the level of the others.
 std::vector<DecoderSection> ReadDecoderSections(const std::string &name);
-
-// Whether the decoder crashed part way through that text (it then ends early).
-bool DecoderCrashed(const std::string &name);

@@ -21,12 +21,7 @@ using Image = std::vector<unsigned char>;
 struct BenchDisplay : DisplayClass {
     void RoundTrip(const Image &image) {
         std::memcpy(EDID, image.data(), ImageSize);
-        Normalize(EDID, false);
-        Properties.Read(EDID, false);
-        ReadLists();
-        EncodeLists();
-        Properties.FitSlots(GetDetailedResolutions().GetSlotsLeft());
-        Properties.Write(EDID);
+        DecodeImage(false);
         UpdateChecksums(EDID);
     }
     unsigned char Byte(int i) const { return EDID[i]; }

@@ -3,6 +3,17 @@
 // Every scene, by name. Names begin with the window they show.
 const Scene Scenes[] = {
     {"common-controls", OpenCommonControls},
+    {"detailed-manual", OpenDetailedManual},
+    {"detailed-automatic", OpenDetailedAutomatic},
+    {"detailed-interlaced", OpenDetailedInterlaced},
+    {"detailed-displayid", OpenDetailedDisplayID},
+    {"detailed-invalid", OpenDetailedInvalid},
+    {"properties-filled", OpenPropertiesFilled},
+    {"properties-invalid", OpenPropertiesInvalid},
+    {"properties-empty", OpenPropertiesEmpty},
+    {"standard-table-mode", OpenStandardTableMode},
+    {"standard-other", OpenStandardOther},
+    {"standard-invalid", OpenStandardInvalid},
 };
 
 const int SceneCount = sizeof Scenes / sizeof Scenes[0];

@@ -13,3 +13,21 @@ extern const int SceneCount;
 
 // Scenes of the common form: its controls, list rows and arrow glyphs.
 void OpenCommonControls();
+
+// Scenes of the detailed resolution window: Manual, an automatic mode, interlaced, a DisplayID
+// timing with its native flag, and invalid input.
+void OpenDetailedManual();
+void OpenDetailedAutomatic();
+void OpenDetailedInterlaced();
+void OpenDetailedDisplayID();
+void OpenDetailedInvalid();
+
+// The properties window: filled from a monitor, with invalid input, and nearly empty.
+void OpenPropertiesFilled();
+void OpenPropertiesInvalid();
+void OpenPropertiesEmpty();
+
+// The standard resolution window: a mode of the list, a free size, and invalid input.
+void OpenStandardTableMode();
+void OpenStandardOther();
+void OpenStandardInvalid();

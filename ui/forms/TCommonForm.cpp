@@ -122,6 +122,24 @@ int TCommonForm::TextWidth(const std::string &text, bool bold) const {
     return width;
 }
 
+int TCommonForm::EditWidth(int digits) const {
+    // The digits, the edit's sunken frame, its inner margins, which grow with the font, and the
+    // caret after the last digit.
+    return digits * M.MinDigitWidth + M.Unit + M.Unit / 2;
+}
+
+int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top) {
+    // The buttons' frames reach one pixel beyond the group frames; two buttons span a group of
+    // the common dialog width.
+    right -= M.FrameAdjust2;
+    int gap = M.Unit + M.FrameAdjust1 + M.FrameAdjust2;
+    cancel.SetBounds(right - M.FormButtonWidth, top, M.FormButtonWidth, M.FormButtonHeight);
+    ok.SetBounds(right - 2 * M.FormButtonWidth - gap, top, M.FormButtonWidth, M.FormButtonHeight);
+    CenterCaption(ok, TextWidth(ok.GetText()));
+    CenterCaption(cancel, TextWidth(cancel.GetText()));
+    return top + M.FormButtonHeight;
+}
+
 COLORREF TCommonForm::GetValidColor(bool valid) const {
     return valid ? GetSysColor(COLOR_WINDOWTEXT) : InvalidColor;
 }

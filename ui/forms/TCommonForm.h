@@ -58,6 +58,11 @@ class TCommonForm : public Form {
     TCommonForm(Form *owner, const std::string &caption, bool dialog = true);
     // A text's width in the window font (bold when asked).
     int TextWidth(const std::string &text, bool bold = false) const;
+    // The width of an edit that shows a number of the given count of digits without scrolling.
+    int EditWidth(int digits) const;
+    // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
+    // returns the bottom of the buttons.
+    int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);
 
     CommonMetrics M;
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Unset.h"
+
+// What a detailed timing stores: the values its encodings hold, from which a record derives its
+// back porches, totals and rates. The reset point, the copy slot and the encodings all work on
+// this one value.
+struct TimingGeometry {
+    // The encodings, by a record's Type.
+    enum Encoding { Descriptor = 0, DisplayID = 1 };
+
+    int HActive = Unset, HFront = Unset, HSync = Unset, HBlank = Unset;
+    bool HPolarity = false;
+    int VActive = Unset, VFront = Unset, VSync = Unset, VBlank = Unset;
+    bool VPolarity = false;
+    int Stereo = 0;
+    long long PClock = Unset64;
+    bool Interlaced = false, Native = false;
+
+    // The physical image size of an 18-byte descriptor in millimetres, with the active size it
+    // was read with. It is written back while the timing keeps that active size; otherwise, and
+    // when there is none (a new timing, a DisplayID timing), a figure at 4 pixels per millimetre
+    // is made up from the active size.
+    struct ImageSize {
+        int Width = Unset, Height = Unset;
+        int HActive = Unset, VActive = Unset;
+        bool IsSet() const { return Width != Unset; }
+        bool operator==(const ImageSize &other) const;
+        bool operator!=(const ImageSize &other) const { return !(*this == other); }
+    };
+    ImageSize Image;
+
+    // Equal active and blanking geometry, polarities and pixel clock: the timing itself, without
+    // the flags and the image size, whose meaning depends on the encoding.
+    bool SameTiming(const TimingGeometry &other) const;
+    bool operator==(const TimingGeometry &other) const;
+    bool operator!=(const TimingGeometry &other) const { return !(*this == other); }
+
+    // The encoding of `type`: the 18-byte detailed timing descriptor or the 20-byte DisplayID
+    // type I timing. Read refuses a null pointer, a short size or a display descriptor and then
+    // leaves the value unchanged; Write writes exactly the encoding's bytes and checks nothing
+    // but the size.
+    bool Read(int type, const unsigned char *data, int size);
+    bool Write(int type, unsigned char *data, int size) const;
+    // Whether the image size read with the timing still belongs to it.
+    bool KeepsImageSize() const;
+};
