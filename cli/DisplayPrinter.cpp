@@ -3,9 +3,11 @@
 #include "cli/Console.h"
 #include "model/AudioFormatClass.h"
 #include "model/AudioFormatListClass.h"
+#include "model/BaseBlockLayout.h"
 #include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
+#include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DisplayClass.h"
 #include "model/ExtensionBlockClass.h"
@@ -30,14 +32,6 @@ const int TVSlots = 31;
 const int AudioSlots = 10;
 const int HDMIPayload = 31;
 const int DIDTimingSlots = 5;
-const int EstablishedBits = 24;
-
-// Kinds of data block (CEADataListClass and DIDDataListClass GetKind) whose contents are lists.
-const int CEAAudioFormats = 1;
-const int CEATVResolutions = 2;
-const int CEAHDMISupport = 3;
-const int CEAYCbCr420Resolutions = 15;
-const int DIDDetailedResolutions = 4;
 
 // Property rows fill the detailed list while it has no more than this many rows.
 const int DetailedRowsShown = 4;
@@ -88,7 +82,7 @@ void DisplayPrinter::PrintEstablished(DisplayClass &display) {
     EstablishedResolutionListClass &established = display.GetEstablishedResolutions();
     Heading(0, "Established resolutions");
     char text[TextSize];
-    for (int bit = 0; bit < EstablishedBits; bit++)
+    for (int bit = 0; bit < EstablishedResolutionListClass::TimingCount; bit++)
         if (established.IsSupportedBit(bit) && established.GetBit(bit) &&
             EstablishedResolutionListClass::GetBitText(bit, text, sizeof text))
             Row(1, text);
@@ -195,10 +189,10 @@ void DisplayPrinter::PrintCEADataBlocks(CEADataListClass &list) {
         list.GetSummaryText(i, summary, sizeof summary);
         DataBlockRow(3, kind, list.GetItemSize(i), summary);
         switch (list.GetKind(i)) {
-        case CEATVResolutions:
-        case CEAYCbCr420Resolutions: PrintTVResolutions(list, i); break;
-        case CEAAudioFormats: PrintAudioFormats(list, i); break;
-        case CEAHDMISupport: PrintHDMIResolutions(list, i); break;
+        case CEAKind::TVResolutions:
+        case CEAKind::YCbCr420Resolutions: PrintTVResolutions(list, i); break;
+        case CEAKind::AudioFormats: PrintAudioFormats(list, i); break;
+        case CEAKind::HDMISupport: PrintHDMIResolutions(list, i); break;
         }
     }
 }
@@ -210,7 +204,7 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
         list.GetKindText(i, kind, sizeof kind);
         list.GetSummaryText(i, summary, sizeof summary);
         DataBlockRow(3, kind, list.GetItemSize(i), summary);
-        if (list.GetKind(i) == DIDDetailedResolutions) PrintDIDDetailedResolutions(list, i);
+        if (list.GetKind(i) == DIDKind::DetailedResolutions) PrintDIDDetailedResolutions(list, i);
     }
 }
 

@@ -10,7 +10,7 @@ const unsigned char EstablishedMask[3] = {0x2F, 0xCF, 0x00};
 
 // Bits 0 to 23: bytes 35, 36 and 37, most significant bit first. Byte 37 beyond its first bit
 // belongs to the manufacturer.
-const char *const BitTexts[24] = {
+const char *const BitTexts[EstablishedResolutionListClass::TimingCount] = {
     "720x400 @ 70 Hz",     "720x400 @ 88 Hz",     "640x480 @ 60 Hz",     "640x480 @ 67 Hz",
     "640x480 @ 72 Hz",     "640x480 @ 75 Hz",     "800x600 @ 56 Hz",     "800x600 @ 60 Hz",
     "800x600 @ 72 Hz",     "800x600 @ 75 Hz",     "832x624 @ 75 Hz",     "1024x768i @ 87 Hz",
@@ -55,7 +55,7 @@ bool EstablishedResolutionListClass::IsSupportedBit(int n) const {
 }
 
 bool EstablishedResolutionListClass::GetBitText(int n, char *buffer, int size) {
-    if (n < 0 || n >= 24 || buffer == nullptr || size <= 0) return false;
+    if (n < 0 || n >= TimingCount || buffer == nullptr || size <= 0) return false;
     std::snprintf(buffer, size, "%s", BitTexts[n]);
     return true;
 }

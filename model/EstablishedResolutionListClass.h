@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "model/BitListClass.h"
 
 // The 24 established timing bits of the base block (bytes 35-37). Bit 0 is the most significant
 // bit of the first byte. Only the eleven modes the main window offers survive reading.
 class EstablishedResolutionListClass : public BitListClass {
   public:
+    // The bits of bytes 35 to 37, supported or not.
+    static const int TimingCount = BaseBlock::EstablishedTimingsSize * 8;
+
     EstablishedResolutionListClass();
 
     bool Read(const unsigned char *data, int size);

@@ -1,5 +1,6 @@
 #include "store/BaseBlockCheckClass.h"
 
+#include "model/BaseBlockLayout.h"
 #include "model/EstablishedResolutionListClass.h"
 #include "model/PropertiesClass.h"
 #include "model/StandardResolutionClass.h"
@@ -9,27 +10,18 @@
 
 namespace {
 
-const int ManufacturerID = 8;
+using namespace BaseBlock;
+
 const int ReservedManufacturerBit = 0x80;
-const int Version = 18;
-const int VideoInput = 20;
-const int FeatureSupport = 24;
-const int ContinuousFrequencyBit = 0x01;
-const int PreferredTimingBit = 0x02;
-const int EstablishedTimings = 35;
-const int EstablishedTimingBits = 24;
-const int StandardTimings = 38;
-const int StandardTimingCount = 8;
-const int CodeSize = 2;
-const int Descriptors = 54;
-const int SlotCount = 4;
-const int SlotSize = 18;
-const int TagByte = 3;
-const int CodesInDescriptor = 6;
+const int CodeSize = StandardTimingSize;
+const int SlotCount = DescriptorCount;
+const int SlotSize = DescriptorSize;
+const int TagByte = DescriptorTagByte;
+// A standard timing descriptor: its codes from byte 5, a line feed in byte 17.
 const int FirstDescriptorCode = 5;
 const int StandardTimingDescriptorEnd = 17;
 
-const int DummyTag = 0x10;
+const int DummyTag = DummyDescriptorTag;
 const int StandardTimingTag = 0xFA;
 const int RangeLimitsTag = 0xFD;
 const int NameTag = 0xFC;
@@ -132,7 +124,7 @@ std::vector<int> BaseBlockCheckClass::CodePositions(const unsigned char *image) 
         positions.push_back(StandardTimings + i * CodeSize);
     for (int slot = 0; slot < SlotCount; slot++)
         if (IsStandardTimingDescriptor(image, slot))
-            for (int i = 0; i < CodesInDescriptor; i++)
+            for (int i = 0; i < StandardTimingsPerDescriptor; i++)
                 positions.push_back(SlotAt(slot) + FirstDescriptorCode + i * CodeSize);
     return positions;
 }
@@ -143,14 +135,14 @@ void BaseBlockCheckClass::CheckIdentification() {
                    CheckReportClass::Span(ManufacturerID, 1));
     Report.Add(CheckReportClass::Format("version %d.%d written as 1.3: only versions 1.3 and 1.4 "
                                         "are written",
-                                        File[Version], File[Version + 1]),
+                                        File[Version], File[Revision]),
                CheckReportClass::Span(Version, 2));
-    if (File[VideoInput] & 0x80)
+    if (File[VideoInput] & DigitalInputBit)
         Report.Add("video input: the interface and colour depth bits of version 1.4 cleared for "
                    "version 1.3",
                    CheckReportClass::Span(VideoInput, 1));
     int features = File[FeatureSupport] ^ Saved[FeatureSupport];
-    if (features & PreferredTimingBit)
+    if (features & PreferredTimingModeBit)
         Report.Add("feature support: preferred timing mode bit set",
                    CheckReportClass::Span(FeatureSupport, 1));
     if (features & ContinuousFrequencyBit)
@@ -165,7 +157,7 @@ void BaseBlockCheckClass::CheckIdentification() {
 void BaseBlockCheckClass::CheckEstablishedTimings() {
     EstablishedResolutionListClass established;
     std::string dropped;
-    for (int n = 0; n < EstablishedTimingBits; n++) {
+    for (int n = 0; n < EstablishedResolutionListClass::TimingCount; n++) {
         bool set = File[EstablishedTimings + n / 8] & (0x80 >> (n % 8));
         if (!set || established.IsSupportedBit(n)) continue;
         char text[32];

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
+
 #include <bitset>
 #include <string>
 #include <vector>
 
 // The bytes of a 512-byte image, as a set.
-using ByteSet = std::bitset<512>;
+using ByteSet = std::bitset<EDIDImage::Size>;
 
 // One difference between a file and what a save writes, named by the rule that makes it, with
 // the changed bytes it accounts for.
@@ -50,8 +52,8 @@ class CheckReportClass {
         ;
 
   private:
-    unsigned char FileImage[512];
-    unsigned char SavedImage[512];
+    unsigned char FileImage[EDIDImage::Size];
+    unsigned char SavedImage[EDIDImage::Size];
     ByteSet Changed;
     std::vector<SaveFinding> Findings;
 };

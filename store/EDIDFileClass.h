@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BaseBlockLayout.h"
 #include "store/ImportTargetClass.h"
 
 // An EDID file's blocks as they are, without a display record: read by the import readers and
@@ -7,8 +8,7 @@
 // and converted back holds the same bytes; nothing is normalised, re-encoded or checksummed.
 class EDIDFileClass : public ImportTargetClass {
   public:
-    static const int ImageSize = 512;
-    static const int BlockSize = 128;
+    static const int ImageSize = EDIDImage::Size;
 
     EDIDFileClass();
 

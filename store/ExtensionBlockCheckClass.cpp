@@ -1,5 +1,7 @@
 #include "store/ExtensionBlockCheckClass.h"
 
+#include "model/BaseBlockLayout.h"
+#include "model/DataBlockKinds.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/StandardResolutionClass.h"
 #include "store/DetailedTimingCheckClass.h"
@@ -9,19 +11,17 @@
 
 namespace {
 
-const int BlockSize = 128;
-const int ChecksumByte = 127;
-const int ExtensionCount = 126;
-const int MaxBlocks = 3;
+const int BlockSize = EDIDImage::BlockSize;
+const int ChecksumByte = EDIDImage::ChecksumByte;
+const int ExtensionCount = BaseBlock::ExtensionCount;
+const int MaxBlocks = EDIDImage::LastExtension;
 const int TimingSize = DetailedTimingCheckClass::Size;
 const int MaxTimings = 6;
 const int CodeSize = 2;
 const int MaxCodes = 61;
 const int CVTCodeSize = 3;
 
-const int CEATag = 0x02;
-const int VTBTag = 0x10;
-const int DisplayIDTag = 0x70;
+// DisplayID sections of version 2 and later are carried as they are.
 const int FirstDisplayID2Version = 0x20;
 const int DefaultTag = 0x00;
 
@@ -59,9 +59,9 @@ ExtensionBlockCheckClass::ExtensionBlockCheckClass(CheckReportClass &report)
 std::string ExtensionBlockCheckClass::Label(int block) const {
     const char *type = "";
     switch (File[block * BlockSize]) {
-    case CEATag: type = " (CEA-861)"; break;
-    case VTBTag: type = " (VTB-EXT)"; break;
-    case DisplayIDTag: type = " (DisplayID)"; break;
+    case ExtensionBlockClass::CEA861Tag: type = " (CEA-861)"; break;
+    case ExtensionBlockClass::VTBEXTTag: type = " (VTB-EXT)"; break;
+    case ExtensionBlockClass::DisplayIDTag: type = " (DisplayID)"; break;
     }
     return CheckReportClass::Format("block %d%s: ", block, type);
 }
@@ -90,9 +90,9 @@ void ExtensionBlockCheckClass::Run() {
             continue;
         }
         switch (bytes[0]) {
-        case CEATag: CheckCEA(block); break;
-        case VTBTag: CheckVTB(block); break;
-        case DisplayIDTag:
+        case ExtensionBlockClass::CEA861Tag: CheckCEA(block); break;
+        case ExtensionBlockClass::VTBEXTTag: CheckVTB(block); break;
+        case ExtensionBlockClass::DisplayIDTag:
             if (bytes[1] < FirstDisplayID2Version) CheckDisplayID(block);
             break;
         case DefaultTag:
@@ -116,7 +116,8 @@ void ExtensionBlockCheckClass::CheckCEA(int block) {
                    CheckReportClass::Span(base + 2, ChecksumByte - 2));
         return;
     }
-    static const DataBlockLayout layout = {1, 0, 0x1F, 31};
+    static const DataBlockLayout layout = {CEAHeader::Size, 0, CEAHeader::LengthMask,
+                                           CEAHeader::MaxLength};
     int written =
         CheckDataBlocks(block, layout, CEAFirstDataBlock,
                         std::min(offset - CEAFirstDataBlock, CEAPayload), CEAFirstDataBlock);
@@ -197,7 +198,8 @@ void ExtensionBlockCheckClass::CheckDisplayID(int block) {
     Report.Add(label + CheckReportClass::Format("extension count %d written as 0", file[4]),
                CheckReportClass::Span(base + 4, 1));
     int length = file[2];
-    static const DataBlockLayout layout = {3, 2, 0xFF, DisplayIDPayload - 3};
+    static const DataBlockLayout layout = {DIDHeader::Size, DIDHeader::LengthByte, 0xFF,
+                                           DisplayIDPayload - DIDHeader::Size};
     int written = CheckDataBlocks(block, layout, DisplayIDBlocks,
                                   std::min(length, DisplayIDPayload), DisplayIDBlocks);
     Report.Add(label + CheckReportClass::Format("section length %d written as %d: the length of "

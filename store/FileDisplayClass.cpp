@@ -1,5 +1,7 @@
 #include "store/FileDisplayClass.h"
 
+#include "model/BaseBlockLayout.h"
+
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ bool FileDisplayClass::Load(const char *path) {
     Registry.PutValue(key, "DeviceDesc", ";" + BaseName(path));
     const unsigned char *image = File.GetImage();
     std::vector<unsigned char> recorded(image, image + DisplayClass::GetBlockCount(image) *
-                                                           EDIDFileClass::BlockSize);
+                                                           EDIDImage::BlockSize);
     Registry.PutValue(key + "\\Device Parameters", "EDID", RegistryClass::TypeBinary, recorded);
     return Display.Load(deviceID, InstanceID) && Display.FinishLoad();
 }

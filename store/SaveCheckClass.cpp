@@ -1,5 +1,6 @@
 #include "store/SaveCheckClass.h"
 
+#include "model/BaseBlockLayout.h"
 #include "model/ExtensionBlockClass.h"
 #include "store/BaseBlockCheckClass.h"
 #include "store/ExtensionBlockCheckClass.h"
@@ -8,9 +9,9 @@
 
 namespace {
 
-const int BlockSize = 128;
-const int BlockCount = 4;
-const int ChecksumByte = 127;
+const int BlockSize = EDIDImage::BlockSize;
+const int BlockCount = EDIDImage::BlockCount;
+const int ChecksumByte = EDIDImage::ChecksumByte;
 
 } // namespace
 
