@@ -1,13 +1,13 @@
 #include "store/FileDisplayClass.h"
 
 #include "model/BaseBlockLayout.h"
+#include "store/DisplayKeys.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 // The made-up instance key of the one display.
 const char InstanceID[] = "File";
 
@@ -28,11 +28,12 @@ bool FileDisplayClass::Load(const char *path) {
     // Windows names the device key after the product ID the EDID carries.
     char deviceID[8];
     File.GetProductID(deviceID, sizeof deviceID);
-    std::string key = std::string(DisplayBranch) + "\\" + deviceID + "\\" + InstanceID;
-    Registry.PutValue(key, "DeviceDesc", ";" + BaseName(path));
+    std::string key = std::string(DisplayKeys::Branch) + "\\" + deviceID + "\\" + InstanceID;
+    Registry.PutValue(key, DisplayKeys::Description, ";" + BaseName(path));
     const unsigned char *image = File.GetImage();
     std::vector<unsigned char> recorded(image, image + DisplayClass::GetBlockCount(image) *
                                                            EDIDImage::BlockSize);
-    Registry.PutValue(key + "\\Device Parameters", "EDID", RegistryClass::TypeBinary, recorded);
+    Registry.PutValue(key + "\\" + DisplayKeys::Parameters, DisplayKeys::RecordedEDID,
+                      RegistryClass::TypeBinary, recorded);
     return Display.Load(deviceID, InstanceID) && Display.FinishLoad();
 }

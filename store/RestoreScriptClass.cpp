@@ -1,6 +1,7 @@
 #include "store/RestoreScriptClass.h"
 
 #include "model/DisplayClass.h"
+#include "store/DisplayKeys.h"
 #include "store/RegistryClass.h"
 
 #include <cstdio>
@@ -10,10 +11,6 @@ namespace {
 
 const char Header[] = "Windows Registry Editor Version 5.00\r\n";
 const char Root[] = "HKEY_LOCAL_MACHINE\\";
-const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
-const char Parameters[] = "Device Parameters";
-const char Override[] = "EDID_OVERRIDE";
-const char RecordedEDID[] = "EDID";
 
 // Windows value types beyond the two the program writes.
 const int TypeDWord = 4;
@@ -90,9 +87,9 @@ bool RestoreScriptClass::AddValues(const std::string &path) {
 }
 
 bool RestoreScriptClass::AddDisplay(DisplayClass &display) {
-    std::string parameters = std::string(DisplayBranch) + "\\" + display.GetDeviceID() + "\\" +
-                             display.GetInstanceID() + "\\" + Parameters;
-    std::string override = parameters + "\\" + Override;
+    std::string parameters = std::string(DisplayKeys::Branch) + "\\" + display.GetDeviceID() +
+                             "\\" + display.GetInstanceID() + "\\" + DisplayKeys::Parameters;
+    std::string override = parameters + "\\" + DisplayKeys::Override;
     char caption[256];
     display.GetText(caption, sizeof caption, true);
     Text += std::string("\r\n; ") + caption + "\r\n";
@@ -102,11 +99,11 @@ bool RestoreScriptClass::AddDisplay(DisplayClass &display) {
     if (Registry.OpenKey(parameters.c_str(), RegistryClass::AccessQuery, &key) == 0) {
         std::vector<unsigned char> data(DataBufferSize);
         int size = DataBufferSize;
-        int result = Registry.QueryValue(key, RecordedEDID, data.data(), &size);
+        int result = Registry.QueryValue(key, DisplayKeys::RecordedEDID, data.data(), &size);
         Registry.CloseKey(key);
         if (result == 0) {
             Text += "[" + std::string(Root) + parameters + "]\r\n";
-            AddValue(RecordedEDID, RegistryClass::TypeBinary, data.data(), size);
+            AddValue(DisplayKeys::RecordedEDID, RegistryClass::TypeBinary, data.data(), size);
         } else if (result != RegistryClass::FileNotFound) {
             return false;
         }
