@@ -17,10 +17,12 @@ bool OutputPath::IsDirectory(const std::string &path) {
     return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// The separator the folder is written with, so that Windows paths stay Windows paths.
 std::string OutputPath::Join(const std::string &folder, const std::string &name) {
     if (folder.empty()) return name;
     char last = folder.back();
-    return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+    if (last == '/' || last == '\\') return folder + name;
+    return folder + (folder.find('\\') != std::string::npos ? "\\" : "/") + name;
 }
 
 std::string OutputPath::SafeName(const std::string &text) {

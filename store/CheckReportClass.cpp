@@ -67,9 +67,11 @@ ByteSet CheckReportClass::Span(int first, int count) {
     return bytes;
 }
 
+// Scattered bytes are summed up by their first and last and their number, so a line stays short.
 std::string CheckReportClass::FormatBytes(const ByteSet &bytes) {
+    const int MaxRuns = 4;
     std::string ranges;
-    int runs = 0, total = 0;
+    int runs = 0, first = -1, last = -1;
     const int size = static_cast<int>(bytes.size());
     for (int at = 0; at < size;) {
         if (!bytes[at]) {
@@ -81,10 +83,13 @@ std::string CheckReportClass::FormatBytes(const ByteSet &bytes) {
             end++;
         if (runs++ > 0) ranges += ", ";
         ranges += end - at == 1 ? Format("%d", at) : Format("%d-%d", at, end - 1);
-        total += end - at;
+        if (first < 0) first = at;
+        last = end - 1;
         at = end;
     }
-    return (total == 1 ? "byte " : "bytes ") + ranges;
+    int count = static_cast<int>(bytes.count());
+    if (runs > MaxRuns) return Format("bytes %d-%d (%d of them)", first, last, count);
+    return (count == 1 ? "byte " : "bytes ") + ranges;
 }
 
 std::string CheckReportClass::Format(const char *format, ...) {

@@ -42,7 +42,8 @@ class CheckReportClass {
 
     // Bytes first .. first + count - 1.
     static ByteSet Span(int first, int count);
-    // "byte 24", "bytes 54-71", "bytes 75, 77-89".
+    // "byte 24", "bytes 54-71", "bytes 75, 77-89"; "bytes 257-383 (96 of them)" for more than
+    // four runs.
     static std::string FormatBytes(const ByteSet &bytes);
     // printf-style formatting into a string.
     static std::string Format(const char *format, ...)

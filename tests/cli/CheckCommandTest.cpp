@@ -214,8 +214,8 @@ TEST(CheckCommand, EachRuleNamesItsBytes) {
           "dropped: only timings are read there"}},
         {"CEA offset below 4",
          Image({CEABlock()}, [](Bytes &e) { e[130] = 2; }),
-         {"bytes 130-141, 144-146, 148, 150-151, 153-160, 162-164, 167: block 1 (CEA-861): "
-          "offset 2 below 4: the block is read without data blocks or detailed timings"}},
+         {"bytes 130-167 (30 of them): block 1 (CEA-861): offset 2 below 4: the block is read "
+          "without data blocks or detailed timings"}},
         {"DisplayID header",
          Image({Block("70 13 06 03 00 00 00 03 41 42 43 1B")}),
          {"byte 129: block 1 (DisplayID): version 1.3 written as 1.2",
@@ -234,8 +234,8 @@ TEST(CheckCommand, EachRuleNamesItsBytes) {
           "corrected"}},
         {"block not announced",
          Image({CEABlock()}, [](Bytes &e) { e[126] = 0; }),
-         {"bytes 128-141, 144-146, 148, 150-151, 153-160, 162-164, 167, 255: block 1 dropped: "
-          "the extension count announces 0 blocks"}},
+         {"bytes 128-255 (33 of them): block 1 dropped: the extension count announces 0 "
+          "blocks"}},
         {"extension count",
          Image({CEABlock()}, [](Bytes &e) { e[126] = 4; }),
          {"byte 126: extension count 4 written as 3: at most three extension blocks are kept"}},

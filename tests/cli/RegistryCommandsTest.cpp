@@ -230,6 +230,27 @@ TEST_F(RegistryCommands, RefusedWritesAreReported) {
     EXPECT_TRUE(Registry.HasKey(Parameters("DEL408E", "1&2") + "\\EDID_OVERRIDE"));
 }
 
+TEST_F(RegistryCommands, ExportToAFileThatCannotBeWrittenFails) {
+    std::string path = Folder.File("missing") + "/acer.bin";
+    CommandLineRun run = Run({"export", "1", path});
+    EXPECT_EQ(1, run.ExitCode);
+    EXPECT_EQ("", run.Out);
+    EXPECT_EQ("zentrel-cli: " + path + ": Failed to write file.\n", run.Err);
+    EXPECT_TRUE(Folder.List().empty());
+}
+
+// A refused deletion is reported as the editor reports a failed save. The store still goes on to
+// delete the recorded EDID value, as a save attempts every step; the override stays.
+TEST_F(RegistryCommands, RefusedResetIsReported) {
+    Registry.FailCall(MemoryRegistryClass::OpDeleteKey, 0, RegistryClass::AccessDenied);
+    CommandLineRun run = Run({"reset", "DEL408E\\1&2"});
+    EXPECT_EQ(1, run.ExitCode);
+    EXPECT_EQ("", run.Out);
+    EXPECT_EQ("zentrel-cli: An error occurred while saving. Not all changes were saved.\n",
+              run.Err);
+    EXPECT_TRUE(Registry.HasKey(Parameters("DEL408E", "1&2") + "\\EDID_OVERRIDE"));
+}
+
 TEST_F(RegistryCommands, ResetDeletesTheOverrideAndTheRecordedEDID) {
     CommandLineRun run = Run({"reset", "--all", "--dry-run"});
     ASSERT_EQ(0, run.ExitCode) << run.Err;
