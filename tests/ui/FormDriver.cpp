@@ -63,7 +63,9 @@ void Click(Control &control) {
         if (control.IsEnabled() && control.IsVisible()) Notify(control, STN_CLICKED);
         return;
     }
-    // BM_CLICK presses the button with the mouse: a disabled button ignores it.
+    // BM_CLICK presses the button as the mouse does, but Wine's buttons take it even when
+    // disabled, where no mouse click could reach them.
+    if (!IsWindowEnabled(control.GetHandle()) || !control.IsVisible()) return;
     SendMessageA(control.GetHandle(), BM_CLICK, 0, 0);
     Application::ProcessPendingMessages();
 }

@@ -6,7 +6,8 @@
 #include <windows.h>
 
 // Opens one window of the program in a chosen state, for tools/screenshots:
-//   zentrel-gallery SCENE    shows the scene until the process is ended
+//   zentrel-gallery SCENE [MARK]  shows the scene until the process is ended (MARK, ignored,
+//                                 lets the caller find its own process)
 //   zentrel-gallery          lists the scenes, one per line
 int main(int argc, char **argv) {
     if (argc < 2) {

@@ -14,6 +14,10 @@ const Scene Scenes[] = {
     {"standard-table-mode", OpenStandardTableMode},
     {"standard-other", OpenStandardOther},
     {"standard-invalid", OpenStandardInvalid},
+    {"main-window", OpenMainWindow},
+    {"main-window-empty", OpenMainWindowEmpty},
+    {"main-window-established", OpenMainWindowEstablished},
+    {"main-window-deleted", OpenMainWindowDeleted},
 };
 
 const int SceneCount = sizeof Scenes / sizeof Scenes[0];

@@ -31,3 +31,10 @@ void OpenPropertiesEmpty();
 void OpenStandardTableMode();
 void OpenStandardOther();
 void OpenStandardInvalid();
+
+// Scenes of the main window: lists filled, an empty display, the established boxes, a display
+// marked for deletion.
+void OpenMainWindow();
+void OpenMainWindowEmpty();
+void OpenMainWindowEstablished();
+void OpenMainWindowDeleted();

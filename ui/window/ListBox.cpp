@@ -6,14 +6,19 @@ ListBox::~ListBox() {
     if (BackgroundBrush) DeleteObject(BackgroundBrush);
 }
 
-bool ListBox::Create(Form &owner, int rowHeight) {
+bool ListBox::Create(Form &owner, int rowHeight, int columns) {
     RowHeight = rowHeight;
-    DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
+    DWORD style = WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
                   LBS_NOINTEGRALHEIGHT;
+    style |= columns > 1 ? WS_HSCROLL | LBS_MULTICOLUMN : WS_VSCROLL;
     if (!CreateHandle(owner, "LISTBOX", "", style, WS_EX_CLIENTEDGE)) return false;
     SendMessageA(GetHandle(), LB_SETITEMHEIGHT, 0, rowHeight);
     Subclass();
     return true;
+}
+
+void ListBox::SetColumnWidth(int width) {
+    SendMessageA(GetHandle(), LB_SETCOLUMNWIDTH, width, 0);
 }
 
 void ListBox::Clear() { SendMessageA(GetHandle(), LB_RESETCONTENT, 0, 0); }

@@ -19,7 +19,10 @@ struct ListRow {
 // double click.
 class ListBox : public Control {
   public:
-    bool Create(Form &owner, int rowHeight);
+    // A list of more than one column fills its columns one after the other and scrolls
+    // sideways.
+    bool Create(Form &owner, int rowHeight, int columns = 1);
+    void SetColumnWidth(int width);
     int GetRowHeight() const { return RowHeight; }
     void Clear();
     void Add(const std::string &row);

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "ui/forms/ProgramVariant.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/BitmapButton.h"
+#include "ui/window/CheckBox.h"
+#include "ui/window/ComboBox.h"
+#include "ui/window/GroupBox.h"
+#include "ui/window/Label.h"
+#include "ui/window/ListBox.h"
+#include "ui/window/PushButton.h"
+
+#include <string>
+
+class DisplayClass;
+class DisplayListClass;
+class ListClass;
+
+// The program's main window. It owns the display list for the whole run, shows one display
+// record at a time with its established resolutions and its detailed, standard and extension
+// lists, opens the element windows, copies, pastes, deletes and keeps displays, imports and
+// exports files, and saves every display on OK.
+class TDisplayForm : public TCommonForm {
+  public:
+    TDisplayForm(DisplayListClass &displays, const ProgramVariant &variant);
+
+    // Loads the displays and lays the window out. False after the start-up message when the
+    // displays cannot be loaded or there are none: the program then ends with exit code 1.
+    bool FormCreate();
+    void FormShow();
+
+    DisplayClass *GetCurrent() const { return Current; }
+
+    // Handlers, each hooked to its control's event.
+    void DisplayComboBoxChange();
+    void DisplayEditButtonClick();
+    void DisplayCopyButtonClick();
+    void DisplayPasteButtonClick();
+    void DisplayDeleteButtonClick();
+    void EstablishedCheckBoxClick(CheckBox &box);
+    void EstablishedAllButtonClick();
+    void EstablishedNoneButtonClick();
+    void EstablishedResetButtonClick();
+    void DetailedListBoxDrawItem(ListRow &row);
+    void DetailedListBoxClick();
+    void DetailedListBoxSelect();
+    void DetailedListBoxDoubleClick();
+    void DetailedAddButtonClick();
+    void DetailedEditButtonClick();
+    void DetailedDeleteButtonClick();
+    void DetailedDeleteAllButtonClick();
+    void DetailedResetButtonClick();
+    void DetailedUpButtonClick();
+    void DetailedDownButtonClick();
+    void StandardListBoxDrawItem(ListRow &row);
+    void StandardListBoxClick();
+    void StandardListBoxSelect();
+    void StandardListBoxDoubleClick();
+    void StandardAddButtonClick();
+    void StandardEditButtonClick();
+    void StandardDeleteButtonClick();
+    void StandardDeleteAllButtonClick();
+    void StandardResetButtonClick();
+    void StandardUpButtonClick();
+    void StandardDownButtonClick();
+    void ExtensionListBoxDrawItem(ListRow &row);
+    void ExtensionListBoxClick();
+    void ExtensionListBoxSelect();
+    void ExtensionListBoxDoubleClick();
+    void ExtensionAddButtonClick();
+    void ExtensionEditButtonClick();
+    void ExtensionDeleteButtonClick();
+    void ExtensionDeleteAllButtonClick();
+    void ExtensionResetButtonClick();
+    void ExtensionUpButtonClick();
+    void ExtensionDownButtonClick();
+    void DisplayImportButtonClick();
+    void DisplayExportButtonClick();
+    void FormOKButtonClick();
+    void FormCancelButtonClick();
+
+    ComboBox DisplayComboBox;
+    PushButton DisplayEditButton, DisplayCopyButton, DisplayPasteButton, DisplayDeleteButton;
+
+    GroupBox EstablishedGroupBox;
+    Label EstablishedLabel1, EstablishedLabel2, EstablishedLabel3, EstablishedLabel4;
+    CheckBox EstablishedCheckBox2, EstablishedCheckBox4, EstablishedCheckBox5, EstablishedCheckBox6,
+        EstablishedCheckBox7, EstablishedCheckBox8, EstablishedCheckBox9, EstablishedCheckBox12,
+        EstablishedCheckBox13, EstablishedCheckBox14, EstablishedCheckBox15;
+    PushButton EstablishedAllButton, EstablishedNoneButton, EstablishedResetButton;
+
+    GroupBox DetailedGroupBox;
+    ListBox DetailedListBox;
+    PushButton DetailedAddButton, DetailedEditButton, DetailedDeleteButton, DetailedDeleteAllButton,
+        DetailedResetButton;
+    BitmapButton DetailedUpButton, DetailedDownButton;
+
+    GroupBox StandardGroupBox;
+    ListBox StandardListBox;
+    PushButton StandardAddButton, StandardEditButton, StandardDeleteButton, StandardDeleteAllButton,
+        StandardResetButton;
+    BitmapButton StandardUpButton, StandardDownButton;
+
+    GroupBox ExtensionGroupBox;
+    ListBox ExtensionListBox;
+    PushButton ExtensionAddButton, ExtensionEditButton, ExtensionDeleteButton,
+        ExtensionDeleteAllButton, ExtensionResetButton;
+    BitmapButton ExtensionUpButton, ExtensionDownButton;
+
+    PushButton DisplayImportButton, DisplayExportButton;
+    PushButton FormOKButton, FormCancelButton;
+
+    // Which established bit a check box stands for (its Tag); -1 for another control.
+    int GetTag(const CheckBox &box) const;
+
+  private:
+    // One of the three lists with its group, buttons and mouse state.
+    struct ListGroup {
+        GroupBox &Group;
+        ListBox &List;
+        PushButton &Add, &Edit, &Delete, &DeleteAll, &Reset;
+        BitmapButton &Up, &Down;
+        const char *Caption;
+        int LastSelection;
+        int ClickedRow;
+    };
+
+    void CreateControls();
+    void CreateListGroup(ListGroup &group);
+    void LayoutControls();
+    int LayoutListGroup(ListGroup &group, int left, int top, int width, int rows);
+
+    void FillDisplayComboBox();
+    // Refreshes everything (null) or one group, selecting `row` in its list.
+    void Refresh(GroupBox *group, int row);
+    void RefreshDisplayButtons();
+    void RefreshEstablished();
+    void RefreshCaption(ListGroup &group);
+    void RefreshListButtons(ListGroup &group);
+    void FillDetailedList(int row);
+    void FillStandardList(int row);
+    void FillExtensionList(int row);
+    void SetListEnabled(ListBox &list, bool enabled);
+    ListClass &GetList(ListGroup &group);
+
+    void ListMouseDown(ListGroup &group);
+    void ListSelect(ListGroup &group);
+    // The common part of a double click; true when the row's Edit action is to run.
+    bool ListDoubleClick(ListGroup &group);
+    void ListDelete(ListGroup &group);
+    void ListDeleteAll(ListGroup &group);
+    void ListReset(ListGroup &group);
+    void ListMove(ListGroup &group, int step);
+
+    void SetDeleteCaption(const std::string &caption);
+
+    DisplayListClass &Displays;
+    ProgramVariant Variant;
+    DisplayClass *Current = nullptr;
+    bool Updating = false;
+    // The delete button's caption before CenterCaption padded it.
+    std::string DeleteCaption;
+    ListGroup Detailed, Standard, Extension;
+    CheckBox *EstablishedBoxes[11];
+    Label *EstablishedLabels[4];
+};
