@@ -112,6 +112,15 @@ bool DisplayClass::EncodeLists() {
     return true;
 }
 
+bool DisplayClass::GetSaveImage(unsigned char *image) {
+    EncodeLists();
+    Properties.Write(EDID);
+    UpdateChecksums(EDID);
+    std::memcpy(image, EDID, ImageSize);
+    AddEmptyExtensionBlock(image);
+    return true;
+}
+
 bool DisplayClass::CanCopy() {
     if (!ClipboardExists) return true;
     EncodeLists();

@@ -40,6 +40,10 @@ class DisplayClass {
     // are read with their reset points and encoded back, and the properties take the descriptor
     // slots left. `fromOverride` as for PropertiesClass::Read and Normalize.
     bool DecodeImage(bool fromOverride);
+    // The 512-byte image a save writes as the override: the lists and properties encoded, the
+    // checksums computed, and the empty extension block a display that lost its extension blocks
+    // gets. Whether a save writes at all is Save's test; this is what it would write.
+    bool GetSaveImage(unsigned char *image);
 
     bool CanCopy();
     bool Copy();
@@ -75,6 +79,8 @@ class DisplayClass {
     int Save();
     int WriteEDID();
 
+    const char *GetDeviceID() const { return DeviceID; }
+    const char *GetInstanceID() const { return InstanceID; }
     bool IsActive() const { return Active; }
     bool HasOverride() const { return Override; }
     bool IsMatched() const { return Matched; }

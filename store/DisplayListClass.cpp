@@ -1,5 +1,6 @@
 #include "store/DisplayListClass.h"
 #include "store/DiagnosticLogClass.h"
+#include "store/DisplayKeys.h"
 #include "store/EDIDListClass.h"
 #include "store/MonitorInterfaceClass.h"
 #include "store/RegistryClass.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const char *const DisplayBranch = DisplayKeys::Branch;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "model/BaseBlockLayout.h"
 #include "model/DisplayClass.h"
 #include "store/DiagnosticLogClass.h"
+#include "store/DisplayKeys.h"
 #include "store/EDIDListClass.h"
 #include "store/MonitorInterfaceClass.h"
 #include "store/RegistryClass.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char DisplayBranch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const char *const DisplayBranch = DisplayKeys::Branch;
 
 // The start of the base block that stands in for a "Default_Monitor" instance without an EDID:
 // PNP09FF, version 1.3, analogue input, standby, suspend and active-off.

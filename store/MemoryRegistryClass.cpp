@@ -7,9 +7,9 @@
 
 namespace {
 
-const char *const OperationNames[] = {"",           "OpenKey",  "CreateKey",   "EnumKey",
-                                      "QueryValue", "SetValue", "DeleteValue", "DeleteKey",
-                                      "CloseKey"};
+const char *const OperationNames[] = {"",          "OpenKey",    "CreateKey", "EnumKey",
+                                      "EnumValue", "QueryValue", "SetValue",  "DeleteValue",
+                                      "DeleteKey", "CloseKey"};
 
 // The path's key names; empty parts (doubled or trailing separators) are skipped.
 std::vector<std::string> SplitPath(const std::string &path) {
@@ -164,6 +164,27 @@ int MemoryRegistryClass::EnumKey(Key key, int index, char *name, int *length) {
     if (!name || !length || *length < (int)found.size() + 1) return EndCall(MoreData);
     std::memcpy(name, found.c_str(), found.size() + 1);
     *length = (int)found.size();
+    return EndCall(Success);
+}
+
+int MemoryRegistryClass::EnumValue(Key key, int index, char *name, int *nameLength, int *type,
+                                   unsigned char *data, int *size) {
+    int error = BeginCall(OpEnumValue, std::to_string(index));
+    if (error) return EndCall(error);
+    Node *node = Resolve(key, AccessQuery, true, &error);
+    if (!node) return EndCall(error);
+    if (!name || !nameLength || !type || !size) return EndCall(InvalidParameter);
+    if (index < 0 || index >= (int)node->Values.size()) return EndCall(NoMoreItems);
+    auto entry = node->Values.begin();
+    std::advance(entry, index);
+    const ValueEntry &value = entry->second;
+    if (*nameLength < (int)value.Name.size() + 1 || *size < (int)value.Data.size())
+        return EndCall(MoreData);
+    std::memcpy(name, value.Name.c_str(), value.Name.size() + 1);
+    *nameLength = (int)value.Name.size();
+    *type = value.Type;
+    if (!value.Data.empty()) std::memcpy(data, value.Data.data(), value.Data.size());
+    *size = (int)value.Data.size();
     return EndCall(Success);
 }
 

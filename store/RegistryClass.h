@@ -48,6 +48,12 @@ class RegistryClass {
     // buffer size in characters on entry and the name's length without its zero on return.
     // Any result other than Success ends an enumeration (NoMoreItems past the last one).
     virtual int EnumKey(Key key, int index, char *name, int *length) = 0;
+    // The value at `index` of a key opened with query access (from 0, in the registry's order):
+    // its name (*nameLength as for EnumKey), its type as Windows numbers it, and its bytes
+    // (*size as for QueryValue). A name or value larger than its buffer gives MoreData; any
+    // result other than Success ends an enumeration (NoMoreItems past the last value).
+    virtual int EnumValue(Key key, int index, char *name, int *nameLength, int *type,
+                          unsigned char *data, int *size) = 0;
     // Copies a value's bytes into data; *size is the buffer size on entry and the value's
     // size on return. "" names the key's default value. A value larger than the buffer gives
     // MoreData and copies nothing. The type is not reported.
@@ -60,4 +66,7 @@ class RegistryClass {
     // (AccessDenied).
     virtual int DeleteKey(Key key, const char *subkey) = 0;
     virtual int CloseKey(Key key) = 0;
+
+    // The platform's registry: the Windows registry, or null where there is none.
+    static RegistryClass *GetSystem();
 };

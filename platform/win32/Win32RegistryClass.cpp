@@ -47,6 +47,26 @@ int Win32RegistryClass::EnumKey(Key key, int index, char *name, int *length) {
     return (int)result;
 }
 
+int Win32RegistryClass::EnumValue(Key key, int index, char *name, int *nameLength, int *type,
+                                  unsigned char *data, int *size) {
+    if (!name || !nameLength || !type || !size || index < 0 || *nameLength < 0 || *size < 0)
+        return InvalidParameter;
+    DWORD n = (DWORD)*nameLength, valueType = 0, bytes = (DWORD)*size;
+    LONG result =
+        RegEnumValueA(Handle(key), (DWORD)index, name, &n, nullptr, &valueType, data, &bytes);
+    if (result == ERROR_SUCCESS) {
+        *nameLength = (int)n;
+        *type = (int)valueType;
+        *size = (int)bytes;
+    }
+    return (int)result;
+}
+
+RegistryClass *RegistryClass::GetSystem() {
+    static Win32RegistryClass registry;
+    return &registry;
+}
+
 int Win32RegistryClass::QueryValue(Key key, const char *name, unsigned char *data, int *size) {
     if (!size) return data ? InvalidParameter : Success;
     if (*size < 0) return InvalidParameter;

@@ -1,6 +1,7 @@
 #include "support/RegistryBehaviour.h"
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -277,6 +278,49 @@ void AccessRightLimitsTheKey(RegistryClass &registry, const std::string &root) {
     EXPECT_EQ(0, registry.CloseKey(key));
 }
 
+// Every value of a key with its type and bytes, the default value among them as the empty name;
+// the order is the registry's own, so the values are compared as a set.
+void ValueEnumerationGivesNamesTypesAndBytes(RegistryClass &registry, const std::string &root) {
+    const std::string path = root + "\\EDID_OVERRIDE";
+    Put(registry, path, "0", RegistryClass::TypeBinary, Block(10));
+    Put(registry, path, "", RegistryClass::TypeString, TextBytes("Desk"));
+    Put(registry, path, "ZTL_Extensions", RegistryClass::TypeBinary, {1});
+    Key key = nullptr;
+    ASSERT_EQ(0, registry.OpenKey(path.c_str(), RegistryClass::AccessQuery, &key));
+    std::map<std::string, std::pair<int, std::vector<unsigned char>>> values;
+    int result = 0;
+    for (int index = 0; index < 10; index++) {
+        char name[256];
+        unsigned char data[256];
+        int length = sizeof name, type = 0, size = sizeof data;
+        result = registry.EnumValue(key, index, name, &length, &type, data, &size);
+        if (result != 0) break;
+        EXPECT_EQ((int)std::strlen(name), length);
+        values[name] = {type, std::vector<unsigned char>(data, data + size)};
+    }
+    EXPECT_EQ(RegistryClass::NoMoreItems, result);
+    EXPECT_EQ(3u, values.size());
+    EXPECT_EQ(std::make_pair((int)RegistryClass::TypeBinary, Block(10)), values["0"]);
+    EXPECT_EQ(std::make_pair((int)RegistryClass::TypeString, TextBytes("Desk")), values[""]);
+    EXPECT_EQ(std::make_pair((int)RegistryClass::TypeBinary, std::vector<unsigned char>{1}),
+              values["ZTL_Extensions"]);
+    // A value larger than the buffer is refused.
+    char name[256];
+    unsigned char data[16];
+    int length = sizeof name, type = 0, size = sizeof data, found = -1;
+    for (int index = 0; index < 3; index++) {
+        length = sizeof name;
+        size = sizeof data;
+        int r = registry.EnumValue(key, index, name, &length, &type, data, &size);
+        if (r == RegistryClass::MoreData)
+            found = index;
+        else
+            EXPECT_EQ(0, r);
+    }
+    EXPECT_NE(-1, found);
+    EXPECT_EQ(0, registry.CloseKey(key));
+}
+
 } // namespace
 
 const std::vector<RegistryBehaviourCase> &RegistryBehaviourCases() {
@@ -293,6 +337,7 @@ const std::vector<RegistryBehaviourCase> &RegistryBehaviourCases() {
         {"DeleteKeyWithSubkeysIsRefused", DeleteKeyWithSubkeysIsRefused},
         {"NamesIgnoreCase", NamesIgnoreCase},
         {"AccessRightLimitsTheKey", AccessRightLimitsTheKey},
+        {"ValueEnumerationGivesNamesTypesAndBytes", ValueEnumerationGivesNamesTypesAndBytes},
     };
     return cases;
 }

@@ -1,8 +1,8 @@
+#include "SeededDisplays.h"
 #include "platform/win32/SystemLibraryLoaderClass.h"
 #include "platform/win32/SystemMonitorInterfaceClass.h"
 #include "platform/win32/Win32RegistryClass.h"
 #include "store/DisplayListClass.h"
-#include "support/Fixtures.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,77 +15,17 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 
-// Display devices of our own under Wine's real registry, removed again afterwards. The prefix's
-// own Default_Monitor stays untouched.
-class SeededDisplays : public ::testing::Test {
-  protected:
-    std::string DeviceA = "ZTLA" + std::to_string(GetCurrentProcessId());
-    std::string Log = "display-list-" + std::to_string(GetCurrentProcessId()) + ".log";
-
-    void TearDown() override {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, (Branch + "\\" + DeviceA).c_str());
-        std::remove(Log.c_str());
-    }
-
-    static void SetValue(const std::string &key, const char *name, DWORD type, const void *data,
-                         DWORD size) {
-        HKEY handle;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &handle, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(handle, name, 0, type, static_cast<const BYTE *>(data), size),
-                  ERROR_SUCCESS);
-        RegCloseKey(handle);
-    }
-    void AddDisplay(const std::string &device, const std::string &instance, const char *text,
-                    const Bytes &edid) {
-        std::string key = Branch + "\\" + device + "\\" + instance;
-        SetValue(key, "DeviceDesc", REG_SZ, text, static_cast<DWORD>(strlen(text) + 1));
-        if (!edid.empty())
-            SetValue(key + "\\Device Parameters", "EDID", REG_BINARY, edid.data(),
-                     static_cast<DWORD>(edid.size()));
-        else
-            SetValue(key + "\\Device Parameters", "BAD_EDID", REG_BINARY, "", 0);
-    }
-    void AddOverride(const std::string &device, const std::string &instance, const Bytes &block) {
-        SetValue(Branch + "\\" + device + "\\" + instance + "\\Device Parameters\\EDID_OVERRIDE",
-                 "0", REG_BINARY, block.data(), 128);
-    }
-    static bool Query(const std::string &key, const char *name, Bytes *data) {
-        HKEY handle;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
-            return false;
-        BYTE buffer[1024];
-        DWORD size = sizeof buffer;
-        LONG result = RegQueryValueExA(handle, name, nullptr, nullptr, buffer, &size);
-        RegCloseKey(handle);
-        if (result != ERROR_SUCCESS) return false;
-        if (data) data->assign(buffer, buffer + size);
-        return true;
-    }
-    std::string LogText() {
-        std::ifstream file(Log, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    DisplayClass *Find(DisplayListClass &list, const char *name) {
-        char caption[256];
-        for (int i = 0; list.GetText(i, caption, sizeof caption); i++)
-            if (std::string(caption).find(name) != std::string::npos) return list.Get(i);
-        return nullptr;
-    }
-};
-
-Bytes Corpus(const char *name) {
-    Bytes edid = ReadFixture(std::string("corpus/") + name);
-    edid.resize(edid.size() / 128 * 128);
-    return edid;
+DisplayClass *Find(DisplayListClass &list, const char *name) {
+    char caption[256];
+    for (int i = 0; list.GetText(i, caption, sizeof caption); i++)
+        if (std::string(caption).find(name) != std::string::npos) return list.Get(i);
+    return nullptr;
 }
 
 TEST_F(SeededDisplays, LoadEditSaveAgainstTheRealRegistry) {
-    Bytes acer = Corpus("ACR00A0_0C4C080FE78C.bin");
-    Bytes dell = Corpus("DEL408E_B23CB4E2ADAC.bin");
+    Bytes acer = CorpusEDID("ACR00A0_0C4C080FE78C.bin");
+    Bytes dell = CorpusEDID("DEL408E_B23CB4E2ADAC.bin");
     ASSERT_FALSE(acer.empty());
     ASSERT_FALSE(dell.empty());
     AddDisplay(DeviceA, "1&1", "x;Zentrel Test Acer", acer);

@@ -1,3 +1,4 @@
+#include "SeededDisplays.h"
 #include "store/EDIDFileWriterClass.h"
 #include "support/Fixtures.h"
 
@@ -60,15 +61,7 @@ TEST(RegistryScript, RegeditImportsTheExport) {
     for (int adapter = 0; adapter < 10; adapter++)
         existed[adapter] = KeyExists(AdapterKey(adapter));
 
-    std::string command = "regedit.exe /s \"" + path + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process));
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    EXPECT_EQ(0, RunProgram("regedit.exe /s \"" + path + "\""));
     std::remove(path.c_str());
 
     char name[64];

@@ -1,0 +1,45 @@
+#include "cli/Console.h"
+
+#include "cli/ExitCode.h"
+
+#include <cstdarg>
+
+namespace {
+const char ProgramName[] = "zentrel-cli";
+} // namespace
+
+void Console::Emit(bool error, const std::string &text) {
+    std::FILE *stream = error ? Err : Out;
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+void Console::Print(const char *format, ...) {
+    char text[1024];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Emit(false, text);
+}
+
+int Console::Fail(const std::string &text) {
+    EndProgress();
+    Emit(true, std::string(ProgramName) + ": " + text + "\n");
+    return ExitCode::Failure;
+}
+
+int Console::UsageError(const std::string &text) {
+    Emit(true, std::string(ProgramName) + ": " + text + "\n");
+    return ExitCode::Usage;
+}
+
+void Console::Progress(const std::string &text) {
+    Emit(true, "\r" + text);
+    InProgress = true;
+}
+
+void Console::EndProgress() {
+    if (InProgress) Emit(true, "\n");
+    InProgress = false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/Command.h"
+
+// reset DISPLAY|--all [--dry-run]: deletes overrides as the editor's Delete followed by OK does.
+class ResetCommand : public Command {
+  public:
+    const CommandSpec &GetSpec() const override;
+    int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
+};

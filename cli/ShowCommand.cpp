@@ -1,0 +1,51 @@
+#include "cli/ShowCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/Console.h"
+#include "cli/DisplayPrinter.h"
+#include "cli/ExitCode.h"
+#include "cli/InputFile.h"
+#include "cli/ProgramTexts.h"
+#include "cli/SystemDisplays.h"
+#include "store/FileDisplayClass.h"
+
+namespace {
+
+const CommandSpec Spec = {
+    "show",
+    {"show DISPLAY", "show FILE"},
+    "Show a display's EDID, or an EDID file's, decoded as the editor shows it.",
+    "The display's caption with status, then every row of the editor's lists: established,\n"
+    "detailed and standard resolutions with the property rows (range limits, name, serial\n"
+    "number), and each extension block with its resolutions and data blocks, the rows of the\n"
+    "lists inside them included. A FILE that exists is read as an EDID file and shown as the\n"
+    "editor would show a display whose recorded EDID it is.\n",
+    {},
+    {},
+    1,
+    1,
+};
+
+} // namespace
+
+const CommandSpec &ShowCommand::GetSpec() const {
+    return Spec;
+}
+
+int ShowCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
+    const std::string &name = arguments.Get(0);
+    if (InputFile::Exists(name) || !registry) {
+        std::string problem = InputFile::GetProblem(name);
+        if (!problem.empty()) return console.Fail(name + ": " + problem);
+        FileDisplayClass file;
+        if (!file.Load(name.c_str())) return console.Fail(name + ": " + ProgramText::ImportFailed);
+        DisplayPrinter(console).Print(file.GetDisplay());
+        return ExitCode::Success;
+    }
+    SystemDisplays displays(console, registry);
+    if (int result = displays.Load(Spec.Name)) return result;
+    DisplayClass *display = displays.Find(name);
+    if (!display) return ExitCode::Failure;
+    DisplayPrinter(console).Print(*display);
+    return ExitCode::Success;
+}

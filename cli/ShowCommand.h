@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/Command.h"
+
+// show DISPLAY|FILE: the decoded view of a display or of an EDID file.
+class ShowCommand : public Command {
+  public:
+    const CommandSpec &GetSpec() const override;
+    int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class DisplayClass;
+class RegistryClass;
+
+// A registry script that puts displays back as they stand now: imported with the registry editor
+// ("regedit /s"), it restores each display's override key with every value in it, byte for byte
+// and with its type, and the recorded "EDID" value that deleting an override removes as well. A
+// display without an override gets any override made later removed.
+class RestoreScriptClass {
+  public:
+    explicit RestoreScriptClass(RegistryClass &registry);
+
+    // Adds one display record's keys; false when a value that is there cannot be read.
+    bool AddDisplay(DisplayClass &display);
+    // The script with the registry editor's version 5 header and CRLF line ends; false when the
+    // file cannot be written.
+    bool Write(const char *path) const;
+    const std::string &GetText() const { return Text; }
+
+  private:
+    // The lines of every value of the key at `path`; false when they cannot be read.
+    bool AddValues(const std::string &path);
+    // One value's line, or only "EDID" from the Device Parameters key.
+    void AddValue(const char *name, int type, const unsigned char *data, int size);
+
+    RegistryClass &Registry;
+    std::string Text;
+};

@@ -1,0 +1,61 @@
+#include "store/SaveCheckClass.h"
+
+#include "model/BaseBlockLayout.h"
+#include "model/ExtensionBlockClass.h"
+#include "store/BaseBlockCheckClass.h"
+#include "store/ExtensionBlockCheckClass.h"
+
+#include <cstring>
+
+namespace {
+
+const int BlockSize = EDIDImage::BlockSize;
+const int BlockCount = EDIDImage::BlockCount;
+const int ChecksumByte = EDIDImage::ChecksumByte;
+
+} // namespace
+
+SaveCheckClass::SaveCheckClass(const unsigned char *file, const unsigned char *saved)
+    : Report(file, saved) {
+    BaseBlockCheckClass(Report).Run();
+    ExtensionBlockCheckClass(Report).Run();
+    CheckChecksums();
+    Report.AddUnexplained();
+    Report.Sort();
+}
+
+void SaveCheckClass::CheckChecksums() {
+    for (int block = 0; block < BlockCount; block++) {
+        const unsigned char *bytes = Report.File() + block * BlockSize;
+        const unsigned char *saved = Report.Saved() + block * BlockSize;
+        unsigned sum = 0;
+        for (int i = 0; i < BlockSize; i++)
+            sum += bytes[i];
+        ByteSet checksum = CheckReportClass::Span(block * BlockSize + ChecksumByte, 1);
+        // A block the model does not decode is written as it came, but for its checksum.
+        if (block > 0 && bytes[0] != 0 && std::memcmp(bytes, saved, ChecksumByte) == 0) {
+            char name[64];
+            ExtensionBlockClass extension;
+            extension.Read(bytes, BlockSize);
+            extension.GetText(name, sizeof name);
+            Report.Add(CheckReportClass::Format("block %d (%s) carried unchanged; its checksum "
+                                                "corrected",
+                                                block, name),
+                       checksum);
+        } else if (sum % 256 == 0) {
+            Report.Add(CheckReportClass::Format("checksum of block %d recomputed for the changed "
+                                                "bytes",
+                                                block),
+                       checksum);
+        } else {
+            Report.Add(CheckReportClass::Format("checksum of block %d corrected: the file's was "
+                                                "wrong",
+                                                block),
+                       checksum);
+        }
+    }
+}
+
+std::string SaveCheckClass::GetLine(const SaveFinding &finding) {
+    return CheckReportClass::FormatBytes(finding.Bytes) + ": " + finding.Text;
+}

@@ -1,0 +1,110 @@
+#include "SeededDisplays.h"
+
+#include "support/Fixtures.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+const std::string SeededDisplays::Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+
+void SeededDisplays::TearDown() {
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, (Branch + "\\" + DeviceA).c_str());
+    std::remove(Log.c_str());
+}
+
+void SeededDisplays::SetValue(const std::string &key, const char *name, DWORD type,
+                              const void *data, DWORD size) {
+    HKEY handle;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &handle, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(handle, name, 0, type, static_cast<const BYTE *>(data), size),
+              ERROR_SUCCESS);
+    RegCloseKey(handle);
+}
+
+void SeededDisplays::AddDisplay(const std::string &device, const std::string &instance,
+                                const char *text, const Bytes &edid) {
+    std::string key = Branch + "\\" + device + "\\" + instance;
+    SetValue(key, "DeviceDesc", REG_SZ, text, static_cast<DWORD>(strlen(text) + 1));
+    if (!edid.empty())
+        SetValue(key + "\\Device Parameters", "EDID", REG_BINARY, edid.data(),
+                 static_cast<DWORD>(edid.size()));
+    else
+        SetValue(key + "\\Device Parameters", "BAD_EDID", REG_BINARY, "", 0);
+}
+
+void SeededDisplays::AddOverride(const std::string &device, const std::string &instance,
+                                 const Bytes &block) {
+    SetValue(Parameters(device, instance) + "\\EDID_OVERRIDE", "0", REG_BINARY, block.data(), 128);
+}
+
+std::string SeededDisplays::Parameters(const std::string &device, const std::string &instance) {
+    return Branch + "\\" + device + "\\" + instance + "\\Device Parameters";
+}
+
+bool SeededDisplays::Query(const std::string &key, const char *name, Bytes *data) {
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
+        return false;
+    BYTE buffer[1024];
+    DWORD size = sizeof buffer;
+    LONG result = RegQueryValueExA(handle, name, nullptr, nullptr, buffer, &size);
+    RegCloseKey(handle);
+    if (result != ERROR_SUCCESS) return false;
+    if (data) data->assign(buffer, buffer + size);
+    return true;
+}
+
+SeededDisplays::Values SeededDisplays::ReadValues(const std::string &key) {
+    Values values;
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
+        return values;
+    for (DWORD index = 0;; index++) {
+        char name[256];
+        BYTE data[1024];
+        DWORD length = sizeof name, type = 0, size = sizeof data;
+        if (RegEnumValueA(handle, index, name, &length, nullptr, &type, data, &size) != 0) break;
+        values[name] = {type, Bytes(data, data + size)};
+    }
+    RegCloseKey(handle);
+    return values;
+}
+
+bool SeededDisplays::KeyExists(const std::string &key) {
+    HKEY handle;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
+        return false;
+    RegCloseKey(handle);
+    return true;
+}
+
+std::string SeededDisplays::LogText() {
+    std::ifstream file(Log, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<unsigned char> CorpusEDID(const char *name) {
+    std::vector<unsigned char> edid = ReadFixture(std::string("corpus/") + name);
+    edid.resize(edid.size() / 128 * 128);
+    return edid;
+}
+
+int RunProgram(const std::string &commandLine) {
+    std::string command = commandLine;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return -1;
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
