@@ -4,7 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "model/DisplayClass.h"
 #include "store/FileDisplayClass.h"
 #include "store/SaveCheckClass.h"

@@ -6,7 +6,7 @@
 #include "cli/FileFormat.h"
 #include "cli/InputFile.h"
 #include "cli/OutputPath.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "store/EDIDFileClass.h"
 
 namespace {

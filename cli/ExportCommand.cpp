@@ -5,7 +5,7 @@
 #include "cli/ExitCode.h"
 #include "cli/FileFormat.h"
 #include "cli/OutputPath.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
 #include "store/RestoreScriptClass.h"
 

@@ -4,7 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "cli/DisplayPrinter.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
 #include "store/FileDisplayClass.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
-#include "cli/ProgramTexts.h"
+#include "store/ProgramTexts.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MonitorInterfaceClass.h"
 

@@ -1,9 +1,11 @@
 #include "ui/forms/TDisplayForm.h"
 
 #include "model/DisplayClass.h"
+#include "model/EstablishedResolutionListClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/StandardResolutionClass.h"
 #include "store/DisplayListClass.h"
+#include "store/ProgramTexts.h"
 #include "ui/ExportFileDialog.h"
 #include "ui/ImportFileDialog.h"
 #include "ui/ResourceIds.h"
@@ -30,27 +32,25 @@ const int StandardRows = 8;
 const int StandardColumns = 2;
 const int ExtensionRows = 3;
 
-// The established check boxes in the order they stand under their labels.
+// The established check boxes in the order they stand under their labels: the bit each one
+// sets (its caption is the bit's text) and its label.
 struct EstablishedMode {
     int Tag;
-    const char *Caption;
     int Label;
 };
 const EstablishedMode EstablishedModes[] = {
-    {2, "640x480 @ 60 Hz", 0},   {4, "640x480 @ 72 Hz", 0},    {5, "640x480 @ 75 Hz", 0},
-    {6, "800x600 @ 56 Hz", 1},   {7, "800x600 @ 60 Hz", 1},    {8, "800x600 @ 72 Hz", 1},
-    {9, "800x600 @ 75 Hz", 1},   {12, "1024x768 @ 60 Hz", 2},  {13, "1024x768 @ 70 Hz", 2},
-    {14, "1024x768 @ 75 Hz", 2}, {15, "1280x1024 @ 75 Hz", 3},
+    {2, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {12, 2}, {13, 2}, {14, 2}, {15, 3},
 };
+
+std::string CaptionOf(const EstablishedMode &mode) {
+    char text[32] = "";
+    EstablishedResolutionListClass::GetBitText(mode.Tag, text, sizeof text);
+    return text;
+}
 const int EstablishedCount = sizeof EstablishedModes / sizeof EstablishedModes[0];
 const char *const EstablishedLabelCaptions[] = {"640x480 (4:3)", "800x600 (4:3)", "1024x768 (4:3)",
                                                 "1280x1024 (5:4)"};
 
-const char LoadFailedText[] = "Failed to load displays from the registry.";
-const char NoDisplaysText[] = "No displays found in the registry.";
-const char SaveFailedText[] = "An error occurred while saving. Not all changes were saved.";
-const char ImportFailedText[] = "Failed to import file.";
-const char ExportFailedText[] = "Failed to write file.";
 const char ErrorTitle[] = "Error";
 
 } // namespace
@@ -134,7 +134,7 @@ void TDisplayForm::CreateControls() {
         EstablishedLabels[label]->SetOwnFont("Arial", -M.Ascent, true);
         for (; mode < EstablishedCount && EstablishedModes[mode].Label == label; mode++) {
             CheckBox &box = *EstablishedBoxes[mode];
-            box.Create(*this, EstablishedModes[mode].Caption);
+            box.Create(*this, CaptionOf(EstablishedModes[mode]));
             box.OnClick = [this, &box] { EstablishedCheckBoxClick(box); };
         }
     }
@@ -219,11 +219,11 @@ void TDisplayForm::CreateListGroup(ListGroup &group) {
 
 bool TDisplayForm::FormCreate() {
     if (!Displays.Load()) {
-        MessageDialog::ShowError(nullptr, LoadFailedText, ErrorTitle);
+        MessageDialog::ShowError(nullptr, ProgramText::LoadFailed, ErrorTitle);
         return false;
     }
     if (Displays.GetCount() == 0) {
-        MessageDialog::ShowError(nullptr, NoDisplaysText, ErrorTitle);
+        MessageDialog::ShowError(nullptr, ProgramText::NoDisplays, ErrorTitle);
         return false;
     }
     // Queued: the window is still shown and filled before the loop ends the program.
@@ -269,7 +269,7 @@ void TDisplayForm::LayoutControls() {
     int establishedInner = 3 * M.ButtonWidth + 2 * M.SmallGap;
     for (int i = 0; i < EstablishedCount; i++)
         establishedInner =
-            std::max(establishedInner, TextWidth(EstablishedModes[i].Caption) + M.CheckBoxExtra);
+            std::max(establishedInner, TextWidth(CaptionOf(EstablishedModes[i])) + M.CheckBoxExtra);
     for (Label *label : EstablishedLabels)
         establishedInner = std::max(establishedInner, label->GetTextWidth());
     int establishedWidth = establishedInner + 2 * M.GroupInset;
@@ -795,7 +795,7 @@ void TDisplayForm::DisplayImportButtonClick() {
     bool complete = false;
     if (!ImportFileDialog::Show(GetHandle(), path, complete)) return;
     if (!Current->Import(path.c_str(), complete))
-        MessageDialog::ShowError(this, ImportFailedText, "Import");
+        MessageDialog::ShowError(this, ProgramText::ImportFailed, "Import");
     FillDisplayComboBox();
     Refresh(nullptr, -1);
 }
@@ -805,12 +805,12 @@ void TDisplayForm::DisplayExportButtonClick() {
     int format = 0;
     if (!ExportFileDialog::Show(GetHandle(), path, format, model)) return;
     if (!Current->Export(path.c_str(), format, model.c_str()))
-        MessageDialog::ShowError(this, ExportFailedText, "Export");
+        MessageDialog::ShowError(this, ProgramText::ExportFailed, "Export");
 }
 
 void TDisplayForm::FormOKButtonClick() {
     if (!Displays.Save()) {
-        MessageDialog::ShowError(this, SaveFailedText, ErrorTitle);
+        MessageDialog::ShowError(this, ProgramText::SaveFailed, ErrorTitle);
         Application::Terminate(1);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The editor's own texts for what fails, so that both programs report it alike.
+// The texts with which the editor and the command line report what fails, so that both say it
+// alike.
 namespace ProgramText {
 constexpr const char *LoadFailed = "Failed to load displays from the registry.";
 constexpr const char *NoDisplays = "No displays found in the registry.";
