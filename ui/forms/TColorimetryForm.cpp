@@ -52,7 +52,7 @@ void TColorimetryForm::Layout() {
     int width = M.FormWidth;
     for (const std::vector<CheckBox *> *boxes : {&ColorimetryBoxes, &MetadataBoxes})
         for (const CheckBox *box : *boxes)
-            width = std::max(width, TextWidth(box->GetText()) + M.CheckBoxExtra + 2 * M.GroupInset);
+            width = std::max(width, CheckBoxWidth(box->GetText()) + 2 * M.GroupInset);
     for (const GroupBox *group : {&ColorimetryGroupBox, &MetadataGroupBox})
         width = std::max(width, TextWidth(group->GetText()) + 2 * M.GroupInset);
 
@@ -67,7 +67,7 @@ int TColorimetryForm::LayoutBoxes(GroupBox &group, const std::vector<CheckBox *>
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
     for (CheckBox *box : boxes) {
-        box->SetBounds(left, row, TextWidth(box->GetText()) + M.CheckBoxExtra, M.CheckBoxHeight);
+        box->SetBounds(left, row, CheckBoxWidth(box->GetText()), M.CheckBoxHeight);
         row += M.CheckBoxHeight;
     }
     int bottom = row + M.GroupBottom;

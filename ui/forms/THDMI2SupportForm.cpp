@@ -60,7 +60,7 @@ void THDMI2SupportForm::Layout() {
     int content = EditWidth(RateLength) + M.LabelGap + TextWidth(TMDSRateLabel.GetText());
     for (const std::vector<TaggedBox> *boxes : {&Features, &ColorFormats})
         for (const TaggedBox &t : *boxes)
-            content = std::max(content, TextWidth(t.Box->GetText()) + M.CheckBoxExtra);
+            content = std::max(content, CheckBoxWidth(t.Box->GetText()));
     int width = content + 2 * M.GroupInset;
     for (const GroupBox *group : {&TMDSRateGroupBox, &FeaturesGroupBox, &ColorFormatsGroupBox})
         width = std::max(width, TextWidth(group->GetText()) + 2 * M.GroupInset);
@@ -89,8 +89,7 @@ int THDMI2SupportForm::LayoutBoxes(GroupBox &group, const std::vector<TaggedBox>
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
     for (const TaggedBox &t : boxes) {
-        t.Box->SetBounds(left, row, TextWidth(t.Box->GetText()) + M.CheckBoxExtra,
-                         M.CheckBoxHeight);
+        t.Box->SetBounds(left, row, CheckBoxWidth(t.Box->GetText()), M.CheckBoxHeight);
         row += M.CheckBoxHeight;
     }
     int bottom = row + M.GroupBottom;

@@ -57,9 +57,8 @@ void THDRStaticMetadataForm::CreateControls() {
 void THDRStaticMetadataForm::Layout() {
     int width = M.FormWidth;
     for (const CheckBox *box : EOTFBoxes)
-        width = std::max(width, TextWidth(box->GetText()) + M.CheckBoxExtra + 2 * M.GroupInset);
-    width =
-        std::max(width, TextWidth(TypeCheckBox0.GetText()) + M.CheckBoxExtra + 2 * M.GroupInset);
+        width = std::max(width, CheckBoxWidth(box->GetText()) + 2 * M.GroupInset);
+    width = std::max(width, CheckBoxWidth(TypeCheckBox0.GetText()) + 2 * M.GroupInset);
     int labelWidth = 0;
     for (const Label *label : LuminanceLabels)
         labelWidth = std::max(labelWidth, TextWidth(label->GetText()));
@@ -83,8 +82,7 @@ int THDRStaticMetadataForm::LayoutBoxes(GroupBox &group, CheckBox *const *boxes,
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
     for (int i = 0; i < count; i++) {
-        boxes[i]->SetBounds(left, row, TextWidth(boxes[i]->GetText()) + M.CheckBoxExtra,
-                            M.CheckBoxHeight);
+        boxes[i]->SetBounds(left, row, CheckBoxWidth(boxes[i]->GetText()), M.CheckBoxHeight);
         row += M.CheckBoxHeight;
     }
     int bottom = row + M.GroupBottom;

@@ -1,6 +1,7 @@
 #include "ui/forms/TVideoCapabilityForm.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -77,34 +78,34 @@ void TVideoCapabilityForm::Layout() {
     for (const PairGroup *pair : {&TV, &PC, &Native}) {
         width = std::max(width, TextWidth(pair->Group->GetText()) + 2 * M.GroupInset);
         for (const RadioButton *button : pair->Buttons)
-            width = std::max(width, TextWidth(button->GetText()) + M.RadioExtra + 2 * M.GroupInset);
+            width = std::max(width, RadioButtonWidth(button->GetText()) + 2 * M.GroupInset);
     }
     width = std::max(width, TextWidth(QuantizationGroupBox.GetText()) + 2 * M.GroupInset);
     for (const CheckBox *box : {&RGBCheckBox, &YCCCheckBox})
-        width = std::max(width, TextWidth(box->GetText()) + M.CheckBoxExtra + 2 * M.GroupInset);
+        width = std::max(width, CheckBoxWidth(box->GetText()) + 2 * M.GroupInset);
 
     int top = M.Unit;
     for (const PairGroup *pair : {&TV, &PC, &Native}) {
         Control *const members[] = {pair->Buttons[0], pair->Buttons[1], pair->Buttons[2],
                                     pair->Buttons[3]};
-        top = LayoutGroup(*pair->Group, members, PairValues, M.RadioHeight, width, top) +
-              M.GroupCaptionGap;
+        top = LayoutGroup(*pair->Group, members, PairValues, true, width, top) + M.GroupCaptionGap;
     }
     Control *const boxes[] = {&RGBCheckBox, &YCCCheckBox};
-    top = LayoutGroup(QuantizationGroupBox, boxes, 2, M.CheckBoxHeight, width, top);
+    top = LayoutGroup(QuantizationGroupBox, boxes, 2, false, width, top);
 
     int bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, top + M.Unit);
     SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
 }
 
-// Buttons or boxes one under another, each as wide as its caption; returns the group's bottom.
 int TVideoCapabilityForm::LayoutGroup(GroupBox &group, Control *const *members, int count,
-                                      int height, int width, int top) {
+                                      bool radio, int width, int top) {
     int left = M.Unit + M.GroupInset;
-    int extra = height == M.RadioHeight ? M.RadioExtra : M.CheckBoxExtra;
+    int height = radio ? M.RadioHeight : M.CheckBoxHeight;
     int row = top + M.GroupTop;
     for (int i = 0; i < count; i++) {
-        members[i]->SetBounds(left, row, TextWidth(members[i]->GetText()) + extra, height);
+        std::string caption = members[i]->GetText();
+        members[i]->SetBounds(left, row, radio ? RadioButtonWidth(caption) : CheckBoxWidth(caption),
+                              height);
         row += height;
     }
     int bottom = row + M.GroupBottom;

@@ -51,7 +51,8 @@ class TVideoCapabilityForm : public TCommonForm {
 
     void CreateControls();
     void Layout();
-    int LayoutGroup(GroupBox &group, Control *const *members, int count, int height, int width,
+    // Radio buttons, or check boxes, one under another; returns the group's bottom.
+    int LayoutGroup(GroupBox &group, Control *const *members, int count, bool radio, int width,
                     int top);
     void SetPair(const PairGroup &pair, int value);
     void ShowPair(const PairGroup &pair);
