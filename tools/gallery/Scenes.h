@@ -32,6 +32,19 @@ void OpenStandardTableMode();
 void OpenStandardOther();
 void OpenStandardInvalid();
 
+// The small data block windows: HDMI 2.0 support new and invalid; FreeSync range new, filled and
+// crossed; colorimetry; video capability; HDR static metadata with full room, one byte and none.
+void OpenHDMI2New();
+void OpenHDMI2Invalid();
+void OpenFreeSyncNew();
+void OpenFreeSyncFilled();
+void OpenFreeSyncInvalid();
+void OpenColorimetry();
+void OpenVideoCapability();
+void OpenHDRFull();
+void OpenHDROneByte();
+void OpenHDRNoRoom();
+
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
 void OpenMainWindow();

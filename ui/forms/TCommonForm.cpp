@@ -137,6 +137,16 @@ void TCommonForm::CreateFormButtons(PushButton &ok, PushButton &cancel) {
     cancel.SetCancel();
 }
 
+// The caption reaches over a label gap: at large fonts the buttons can set their text further
+// right than the glyph width of the metrics allows for.
+int TCommonForm::CheckBoxWidth(const std::string &caption) const {
+    return TextWidth(caption) + M.CheckBoxExtra + M.LabelGap;
+}
+
+int TCommonForm::RadioButtonWidth(const std::string &caption) const {
+    return TextWidth(caption) + M.RadioExtra + M.LabelGap;
+}
+
 int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top) {
     // The buttons' frames reach one pixel beyond the group frames; two buttons span a group of
     // the common dialog width.

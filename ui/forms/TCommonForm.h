@@ -60,6 +60,9 @@ class TCommonForm : public Form {
     int TextWidth(const std::string &text, bool bold = false) const;
     // The width of an edit that shows a number of the given count of digits without scrolling.
     int EditWidth(int digits) const;
+    // The width of a check box or radio button that shows its caption whole.
+    int CheckBoxWidth(const std::string &caption) const;
+    int RadioButtonWidth(const std::string &caption) const;
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
     // returns the bottom of the buttons.
     int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);

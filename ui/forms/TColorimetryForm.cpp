@@ -1,0 +1,99 @@
+#include "ui/forms/TColorimetryForm.h"
+
+#include <algorithm>
+
+namespace {
+
+const char *const ColorimetryCaptions[] = {"xvYCC601",       "xvYCC709",    "sYCC601",
+                                           "Adobe/opYCC601", "Adobe/opRGB", "BT.2020 cYCC",
+                                           "BT.2020 YCC",    "BT.2020 RGB", "DCI-P3"};
+const char *const MetadataCaptions[] = {"MD0", "MD1", "MD2", "MD3"};
+
+} // namespace
+
+TColorimetryForm::TColorimetryForm(Form *owner) : TCommonForm(owner, "Colorimetry") {
+    CreateControls();
+    Layout();
+    CenterOnOwner();
+    OnShow = [this] { Refresh(nullptr); };
+}
+
+void TColorimetryForm::CreateControls() {
+    // Creation order is the tab order.
+    ColorimetryGroupBox.Create(*this, " Colorimetry ");
+    ColorimetryBoxes = {&ColorimetryCheckBox0, &ColorimetryCheckBox1, &ColorimetryCheckBox2,
+                        &ColorimetryCheckBox3, &ColorimetryCheckBox4, &ColorimetryCheckBox5,
+                        &ColorimetryCheckBox6, &ColorimetryCheckBox7, &ColorimetryCheckBox8};
+    for (size_t i = 0; i < ColorimetryBoxes.size(); i++) {
+        CheckBox &box = *ColorimetryBoxes[i];
+        box.Create(*this, ColorimetryCaptions[i]);
+        box.OnClick = [this, &box] { ColorimetryCheckBoxClick(box); };
+    }
+
+    MetadataGroupBox.Create(*this, " Metadata ");
+    MetadataBoxes = {&MetadataCheckBox0, &MetadataCheckBox1, &MetadataCheckBox2,
+                     &MetadataCheckBox3};
+    for (size_t i = 0; i < MetadataBoxes.size(); i++) {
+        CheckBox &box = *MetadataBoxes[i];
+        box.Create(*this, MetadataCaptions[i]);
+        box.OnClick = [this, &box] { MetadataCheckBoxClick(box); };
+    }
+
+    CreateFormButtons(FormOKButton, FormCancelButton);
+}
+
+// Both groups stacked at the common dialog width unless a caption needs more.
+void TColorimetryForm::Layout() {
+    int width = M.FormWidth;
+    for (const std::vector<CheckBox *> *boxes : {&ColorimetryBoxes, &MetadataBoxes})
+        for (const CheckBox *box : *boxes)
+            width = std::max(width, CheckBoxWidth(box->GetText()) + 2 * M.GroupInset);
+    for (const GroupBox *group : {&ColorimetryGroupBox, &MetadataGroupBox})
+        width = std::max(width, TextWidth(group->GetText()) + 2 * M.GroupInset);
+
+    int top = LayoutBoxes(ColorimetryGroupBox, ColorimetryBoxes, width, M.Unit);
+    top = LayoutBoxes(MetadataGroupBox, MetadataBoxes, width, top + M.GroupCaptionGap);
+    int bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, top + M.Unit);
+    SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
+}
+
+int TColorimetryForm::LayoutBoxes(GroupBox &group, const std::vector<CheckBox *> &boxes, int width,
+                                  int top) {
+    int left = M.Unit + M.GroupInset;
+    int row = top + M.GroupTop;
+    for (CheckBox *box : boxes) {
+        box->SetBounds(left, row, CheckBoxWidth(box->GetText()), M.CheckBoxHeight);
+        row += M.CheckBoxHeight;
+    }
+    int bottom = row + M.GroupBottom;
+    group.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int TColorimetryForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
+    return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
+}
+
+void TColorimetryForm::Refresh(const Control *group) {
+    if (!Element) return;
+    Updating = true;
+    if (!group || group == &ColorimetryGroupBox)
+        for (CheckBox *box : ColorimetryBoxes)
+            box->SetChecked(Element->GetColorimetry(TagOf(ColorimetryBoxes, *box)));
+    if (!group || group == &MetadataGroupBox)
+        for (CheckBox *box : MetadataBoxes)
+            box->SetChecked(Element->GetMetadata(TagOf(MetadataBoxes, *box)));
+    Updating = false;
+}
+
+void TColorimetryForm::ColorimetryCheckBoxClick(CheckBox &box) {
+    if (Updating) return;
+    Element->SetColorimetry(TagOf(ColorimetryBoxes, box), box.IsChecked());
+    Refresh(&ColorimetryGroupBox);
+}
+
+void TColorimetryForm::MetadataCheckBoxClick(CheckBox &box) {
+    if (Updating) return;
+    Element->SetMetadata(TagOf(MetadataBoxes, box), box.IsChecked());
+    Refresh(&MetadataGroupBox);
+}
