@@ -13,7 +13,7 @@ bool Lists(const std::vector<const char *> &options, const std::string &option) 
 
 } // namespace
 
-std::string Arguments::Parse(const CommandSpec &spec, const std::vector<std::string> &words) {
+std::string Arguments::Parse(const CommandSyntax &syntax, const std::vector<std::string> &words) {
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); i++) {
         const std::string &word = words[i];
@@ -36,23 +36,24 @@ std::string Arguments::Parse(const CommandSpec &spec, const std::vector<std::str
             name = word.substr(0, equals);
             value = word.substr(equals + 1);
         }
-        if (Lists(spec.Flags, name)) {
+        if (Lists(syntax.Flags, name)) {
             if (hasValue) return "option " + name + " takes no value";
             Flags.insert(name);
-        } else if (Lists(spec.Valued, name)) {
+        } else if (Lists(syntax.Valued, name)) {
             if (!hasValue) {
                 if (i + 1 >= words.size()) return "option " + name + " needs a value";
                 value = words[++i];
             }
             Values[name] = value;
         } else {
-            return "unknown option " + name + " for " + spec.Name;
+            return "unknown option " + name + " for " + syntax.Name;
         }
     }
     if (Help) return "";
-    if (GetCount() < spec.MinArguments) return std::string("missing arguments for ") + spec.Name;
-    if (GetCount() > spec.MaxArguments)
-        return std::string("too many arguments for ") + spec.Name + ": " + Positional.back();
+    if (GetCount() < syntax.MinArguments)
+        return std::string("missing arguments for ") + syntax.Name;
+    if (GetCount() > syntax.MaxArguments)
+        return std::string("too many arguments for ") + syntax.Name + ": " + Positional.back();
     return "";
 }
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-struct CommandSpec;
+struct CommandSyntax;
 
 // A command's arguments after its name: the positional ones in order, and its options.
 class Arguments {
   public:
-    // Empty when the words fit the spec, else what is wrong with them. "--help" (or "-h") anywhere
-    // asks for the command's help; "--" ends the options; "--format=reg" and "--format reg" are
-    // the same.
-    std::string Parse(const CommandSpec &spec, const std::vector<std::string> &words);
+    // Empty when the words fit the syntax, else what is wrong with them. "--help" (or "-h")
+    // anywhere asks for the command's help; "--" ends the options; "--format=reg" and "--format
+    // reg" are the same.
+    std::string Parse(const CommandSyntax &syntax, const std::vector<std::string> &words);
 
     bool WantsHelp() const { return Help; }
     int GetCount() const { return static_cast<int>(Positional.size()); }

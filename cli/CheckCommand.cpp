@@ -4,14 +4,14 @@
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "store/ProgramTexts.h"
 #include "model/DisplayClass.h"
 #include "store/FileDisplayClass.h"
+#include "store/ProgramTexts.h"
 #include "store/SaveCheckClass.h"
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "check",
     {"check FILE"},
     "List what a save would change in an EDID file.",
@@ -33,8 +33,8 @@ const CommandSpec Spec = {
 
 } // namespace
 
-const CommandSpec &CheckCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &CheckCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int CheckCommand::Run(const Arguments &arguments, Console &console, RegistryClass *) {

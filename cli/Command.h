@@ -8,7 +8,7 @@ class Console;
 class RegistryClass;
 
 // What a command accepts, for parsing its command line and for its help text.
-struct CommandSpec {
+struct CommandSyntax {
     const char *Name;
     // Usage lines without the program name, one per form: "export DISPLAY FILE [--format FORMAT]".
     std::vector<const char *> Usage;
@@ -25,8 +25,8 @@ struct CommandSpec {
 class Command {
   public:
     virtual ~Command() = default;
-    virtual const CommandSpec &GetSpec() const = 0;
-    // The command line has been parsed against the spec. `registry` is null where the platform
+    virtual const CommandSyntax &GetSyntax() const = 0;
+    // The command line has been parsed against the syntax. `registry` is null where the platform
     // has none.
     virtual int Run(const Arguments &arguments, Console &console, RegistryClass *registry) = 0;
 };

@@ -51,26 +51,26 @@ CommandLine::~CommandLine() = default;
 
 Command *CommandLine::Find(const std::string &name) {
     for (auto &command : Commands)
-        if (name == command->GetSpec().Name) return command.get();
+        if (name == command->GetSyntax().Name) return command.get();
     return nullptr;
 }
 
 void CommandLine::PrintOverview() {
     Out.Print("Usage: %s COMMAND [ARGUMENTS...]\n\n%s\nCommands:\n", Program, Overview);
     for (auto &command : Commands)
-        Out.Print("  %-9s %s\n", command->GetSpec().Name, command->GetSpec().Summary);
+        Out.Print("  %-9s %s\n", command->GetSyntax().Name, command->GetSyntax().Summary);
     Out.Print("\nRun \"%s COMMAND --help\" for the arguments and options of a command.\n\n%s",
               Program, Naming);
     if (!Registry) Out.Print("\n%s", NoRegistry);
 }
 
-void CommandLine::PrintHelp(const CommandSpec &spec) {
+void CommandLine::PrintHelp(const CommandSyntax &syntax) {
     const char *lead = "Usage:";
-    for (const char *usage : spec.Usage) {
+    for (const char *usage : syntax.Usage) {
         Out.Print("%s %s %s\n", lead, Program, usage);
         lead = "      ";
     }
-    Out.Print("\n%s\n\n%s", spec.Summary, spec.Help);
+    Out.Print("\n%s\n\n%s", syntax.Summary, syntax.Help);
 }
 
 int CommandLine::Run(const std::vector<std::string> &words) {
@@ -82,7 +82,7 @@ int CommandLine::Run(const std::vector<std::string> &words) {
         if (words.size() > 1 && !command)
             return Out.UsageError("unknown command " + words[1] + "; see " + Program + " --help");
         if (command)
-            PrintHelp(command->GetSpec());
+            PrintHelp(command->GetSyntax());
         else
             PrintOverview();
         return ExitCode::Success;
@@ -102,13 +102,13 @@ int CommandLine::Run(const std::vector<std::string> &words) {
 }
 
 int CommandLine::RunCommand(Command &command, const std::vector<std::string> &words) {
-    const CommandSpec &spec = command.GetSpec();
+    const CommandSyntax &syntax = command.GetSyntax();
     Arguments arguments;
-    std::string problem = arguments.Parse(spec, words);
+    std::string problem = arguments.Parse(syntax, words);
     if (!problem.empty())
-        return Out.UsageError(problem + "; see " + Program + " " + spec.Name + " --help");
+        return Out.UsageError(problem + "; see " + Program + " " + syntax.Name + " --help");
     if (arguments.WantsHelp()) {
-        PrintHelp(spec);
+        PrintHelp(syntax);
         return ExitCode::Success;
     }
     return command.Run(arguments, Out, Registry);

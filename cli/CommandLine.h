@@ -24,7 +24,7 @@ class CommandLine {
   private:
     int RunCommand(Command &command, const std::vector<std::string> &words);
     void PrintOverview();
-    void PrintHelp(const CommandSpec &spec);
+    void PrintHelp(const CommandSyntax &syntax);
     Command *Find(const std::string &name);
 
     Console &Out;

@@ -6,12 +6,12 @@
 #include "cli/FileFormat.h"
 #include "cli/InputFile.h"
 #include "cli/OutputPath.h"
-#include "store/ProgramTexts.h"
 #include "store/EDIDFileClass.h"
+#include "store/ProgramTexts.h"
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "convert",
     {"convert IN OUT [--format FORMAT]"},
     "Convert an EDID file between the import and export formats.",
@@ -28,8 +28,8 @@ const CommandSpec Spec = {
 
 } // namespace
 
-const CommandSpec &ConvertCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ConvertCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ConvertCommand::Run(const Arguments &arguments, Console &console, RegistryClass *) {

@@ -5,6 +5,6 @@
 // convert IN OUT [--format FORMAT]: an EDID file from any import format into any export format.
 class ConvertCommand : public Command {
   public:
-    const CommandSpec &GetSpec() const override;
+    const CommandSyntax &GetSyntax() const override;
     int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
 };

@@ -5,13 +5,13 @@
 #include "cli/ExitCode.h"
 #include "cli/FileFormat.h"
 #include "cli/OutputPath.h"
-#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
+#include "store/ProgramTexts.h"
 #include "store/RestoreScriptClass.h"
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "export",
     {"export DISPLAY FILE [--format FORMAT]", "export --all DIR [--format FORMAT]"},
     "Write a display's EDID to a file, or back up every display.",
@@ -37,8 +37,8 @@ const int ManyDisplays = 10;
 
 } // namespace
 
-const CommandSpec &ExportCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ExportCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ExportCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
@@ -52,7 +52,7 @@ int ExportCommand::Run(const Arguments &arguments, Console &console, RegistryCla
         return console.UsageError("unknown format " + arguments.GetValue("--format") +
                                   "; the formats are " + FileFormat::GetNames());
     SystemDisplays displays(console, registry);
-    if (int result = displays.Load(Spec.Name)) return result;
+    if (int result = displays.Load(Syntax.Name)) return result;
     return all ? ExportAll(displays, path, format, *registry, console)
                : ExportOne(displays, arguments.Get(0), path, format, console);
 }

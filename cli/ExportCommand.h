@@ -11,7 +11,7 @@ class SystemDisplays;
 // the five export formats; or every display, with a registry script that restores them all.
 class ExportCommand : public Command {
   public:
-    const CommandSpec &GetSpec() const override;
+    const CommandSyntax &GetSyntax() const override;
     int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
 
   private:

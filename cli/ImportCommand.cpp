@@ -4,12 +4,12 @@
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
+#include "store/ProgramTexts.h"
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "import",
     {"import DISPLAY FILE [--partial]"},
     "Import an EDID file into a display and save it as the display's override.",
@@ -28,14 +28,14 @@ const CommandSpec Spec = {
 
 } // namespace
 
-const CommandSpec &ImportCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ImportCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ImportCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
     const std::string &path = arguments.Get(1);
     SystemDisplays displays(console, registry);
-    if (int result = displays.Load(Spec.Name)) return result;
+    if (int result = displays.Load(Syntax.Name)) return result;
     DisplayClass *display = displays.Find(arguments.Get(0));
     if (!display) return ExitCode::Failure;
     std::string problem = InputFile::GetProblem(path);

@@ -6,6 +6,6 @@
 // followed by OK saves it.
 class ImportCommand : public Command {
   public:
-    const CommandSpec &GetSpec() const override;
+    const CommandSyntax &GetSyntax() const override;
     int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "list",
     {"list [--json]"},
     "List the displays Windows has recorded, as the editor lists them.",
@@ -36,13 +36,13 @@ struct Row {
 
 } // namespace
 
-const CommandSpec &ListCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ListCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ListCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
     SystemDisplays displays(console, registry);
-    if (int result = displays.Load(Spec.Name)) return result;
+    if (int result = displays.Load(Syntax.Name)) return result;
     DisplayListClass &list = displays.GetList();
     std::vector<Row> rows;
     size_t width = 0;

@@ -5,6 +5,6 @@
 // list [--json]: every display record as the main window lists it, one a line.
 class ListCommand : public Command {
   public:
-    const CommandSpec &GetSpec() const override;
+    const CommandSyntax &GetSyntax() const override;
     int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "reset",
     {"reset DISPLAY [--dry-run]", "reset --all [--dry-run]"},
     "Delete a display's override, or every override, as the editor's Delete and OK do.",
@@ -33,8 +33,8 @@ std::string Removed(const DisplayClass &display) {
 
 } // namespace
 
-const CommandSpec &ResetCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ResetCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ResetCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
@@ -43,7 +43,7 @@ int ResetCommand::Run(const Arguments &arguments, Console &console, RegistryClas
         return console.UsageError(all ? "reset --all takes no display"
                                       : "reset needs a display or --all");
     SystemDisplays displays(console, registry);
-    if (int result = displays.Load(Spec.Name)) return result;
+    if (int result = displays.Load(Syntax.Name)) return result;
     DisplayListClass &list = displays.GetList();
     std::vector<DisplayClass *> targets;
     if (all) {

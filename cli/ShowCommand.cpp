@@ -5,13 +5,13 @@
 #include "cli/DisplayPrinter.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
-#include "store/ProgramTexts.h"
 #include "cli/SystemDisplays.h"
 #include "store/FileDisplayClass.h"
+#include "store/ProgramTexts.h"
 
 namespace {
 
-const CommandSpec Spec = {
+const CommandSyntax Syntax = {
     "show",
     {"show DISPLAY", "show FILE"},
     "Show a display's EDID, or an EDID file's, decoded as the editor shows it.",
@@ -28,8 +28,8 @@ const CommandSpec Spec = {
 
 } // namespace
 
-const CommandSpec &ShowCommand::GetSpec() const {
-    return Spec;
+const CommandSyntax &ShowCommand::GetSyntax() const {
+    return Syntax;
 }
 
 int ShowCommand::Run(const Arguments &arguments, Console &console, RegistryClass *registry) {
@@ -43,7 +43,7 @@ int ShowCommand::Run(const Arguments &arguments, Console &console, RegistryClass
         return ExitCode::Success;
     }
     SystemDisplays displays(console, registry);
-    if (int result = displays.Load(Spec.Name)) return result;
+    if (int result = displays.Load(Syntax.Name)) return result;
     DisplayClass *display = displays.Find(name);
     if (!display) return ExitCode::Failure;
     DisplayPrinter(console).Print(*display);

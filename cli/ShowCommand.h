@@ -5,6 +5,6 @@
 // show DISPLAY|FILE: the decoded view of a display or of an EDID file.
 class ShowCommand : public Command {
   public:
-    const CommandSpec &GetSpec() const override;
+    const CommandSyntax &GetSyntax() const override;
     int Run(const Arguments &arguments, Console &console, RegistryClass *registry) override;
 };

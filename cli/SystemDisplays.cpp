@@ -2,9 +2,9 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
-#include "store/ProgramTexts.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MonitorInterfaceClass.h"
+#include "store/ProgramTexts.h"
 
 #include <cctype>
 
