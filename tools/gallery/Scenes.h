@@ -45,6 +45,15 @@ void OpenHDRFull();
 void OpenHDROneByte();
 void OpenHDRNoRoom();
 
+// The TV resolution windows: a full list, an empty one, a 4:2:0 block without room; a
+// descriptor of the table, one under "Other resolution" and one with a code out of range.
+void OpenTVListFull();
+void OpenTVListEmpty();
+void OpenTVListNoRoom();
+void OpenTVResolutionTableMode();
+void OpenTVResolutionOther();
+void OpenTVResolutionInvalid();
+
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
 void OpenMainWindow();
