@@ -458,6 +458,18 @@ TEST(TTVResolutionListForm, AddingAndEditingThroughTheDescriptorWindow) {
     }
 }
 
+// The placeholder row of an empty list is no descriptor: a double click on it opens nothing.
+TEST(TTVResolutionListForm, DoubleClickingThePlaceholderOpensNothing) {
+    ListWindow w({0x40});
+    ModalDriver::Expectation shown =
+        InDescriptorWindow([](TTVResolutionForm &d) { Click(d.FormCancelButton); });
+    DoubleClickRow(w.Window.TVListBox, 0);
+    EXPECT_FALSE(shown.Ran());
+    ModalDriver::Clear();
+    EXPECT_EQ(w.Selection(), 0);
+    w.ExpectButtonsFor(-1);
+}
+
 // Typed codes that are not valid keep OK and Enter from closing the descriptor window, so they
 // never reach the list.
 TEST(TTVResolutionListForm, BadCodesNeverReachTheList) {
@@ -550,6 +562,17 @@ TEST(TTVResolutionListForm, Layout) {
     EXPECT_TRUE(LayoutChecks::ApartInside(f, {&f.YCbCr420, &f.FormOKButton, &f.FormCancelButton}));
     EXPECT_TRUE(
         LayoutChecks::ApartInside(f, {&f.TVGroupBox, &f.FormOKButton, &f.FormCancelButton}));
+
+    // A full block shows every code without scrolling, each text whole in its column.
+    ListWindow full(FullBlock());
+    RECT client = {}, last = {};
+    GetClientRect(full.Window.TVListBox.GetHandle(), &client);
+    SendMessageA(full.Window.TVListBox.GetHandle(), LB_GETITEMRECT, 30,
+                 reinterpret_cast<LPARAM>(&last));
+    EXPECT_LE(last.right, client.right);
+    EXPECT_LE(last.bottom, client.bottom);
+    EXPECT_LE(full.Window.TVListBox.MeasureText("10240x4320 (21:9) @ 120 Hz") + 4,
+              last.right - last.left);
 }
 
 } // namespace

@@ -11,7 +11,9 @@ namespace {
 const int TextSize = 256;
 const char Title[] = " TV resolutions ";
 const char EmptyRow[] = "No TV resolutions";
+// Two columns of 16 rows show the 31 slots of a block without scrolling.
 const int ListRows = 16;
+const int ListColumns = 2;
 
 } // namespace
 
@@ -25,7 +27,7 @@ TTVResolutionListForm::TTVResolutionListForm(Form *owner) : TCommonForm(owner, "
 void TTVResolutionListForm::CreateControls() {
     // Creation order is the tab order.
     TVGroupBox.Create(*this, Title);
-    TVListBox.Create(*this, M.TextHeight);
+    TVListBox.Create(*this, M.TextHeight, ListColumns);
     TVAddButton.Create(*this, "Add...");
     TVEditButton.Create(*this, "Edit...");
     TVDeleteButton.Create(*this, "Delete");
@@ -37,6 +39,10 @@ void TTVResolutionListForm::CreateControls() {
     SetArrowGlyph(TVDownButton, DownArrowGlyph);
     YCbCr420.Create(*this, "4:2:0 resolutions");
     CreateFormButtons(FormOKButton, FormCancelButton);
+    // The box stands on the frame: the frame goes below every control created after it, so
+    // that it never paints over the box.
+    SetWindowPos(TVGroupBox.GetHandle(), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     YCbCr420.OnClick = [this] { YCbCr420Click(); };
     TVListBox.OnDrawRow = [this](ListRow &row) { TVListBoxDrawItem(row); };
@@ -72,6 +78,7 @@ void TTVResolutionListForm::Layout() {
     int listTop = top + M.GroupTop;
     int listHeight = ListRows * M.TextHeight + 4;
     TVListBox.SetBounds(left, listTop, inner, listHeight);
+    TVListBox.SetColumnWidth((inner - 4) / ListColumns);
 
     int buttonTop = listTop + listHeight + M.SmallGap;
     int x = left;
