@@ -181,16 +181,15 @@ void THDMISupportForm::Layout() {
     for (CheckBox *box : {&YCbCr422, &YCbCr444, &DeepColorYCbCr444, &DeepColor30bit,
                           &DeepColor36bit, &DeepColor48bit, &SupportsAI, &DualLinkDVI,
                           &ContentType0, &ContentType1, &ContentType2, &ContentType3})
-        half = std::max(half, CheckBoxWidth(box->GetText()));
-    int latencyBox =
-        std::max(CheckBoxWidth(VideoSupported.GetText()), CheckBoxWidth(AudioSupported.GetText()));
-    int latencyRow = M.CheckBoxExtra + latencyBox + EditWidth(LatencyLength) + M.LabelGap +
-                     TextWidth(VideoLatencyLabel.GetText());
-    half = std::max({half, latencyRow, CheckBoxWidth(IncludeLatency.GetText()),
-                     CheckBoxWidth(IncludeInterlacedLatency.GetText())});
+        half = std::max(half, BoxWidth(*box));
+    int latencyRow = M.CheckBoxExtra +
+                     std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported)) +
+                     EditWidth(LatencyLength) + M.LabelGap + TextWidth(VideoLatencyLabel.GetText());
+    half =
+        std::max({half, latencyRow, BoxWidth(IncludeLatency), BoxWidth(IncludeInterlacedLatency)});
     inner = std::max(inner, 2 * half + M.Unit);
-    int clockRow = CheckBoxWidth(OverrideTMDSClock.GetText()) + EditWidth(ClockLength) +
-                   M.LabelGap + TextWidth(TMDSClockLabel.GetText());
+    int clockRow = BoxWidth(OverrideTMDSClock) + EditWidth(ClockLength) + M.LabelGap +
+                   TextWidth(TMDSClockLabel.GetText());
     inner = std::max(inner, clockRow);
     std::string captions[] = {ColorFormatsFullCaption,
                               std::string(FeaturesCaption) + NoSpaceSuffix,
@@ -200,8 +199,9 @@ void THDMISupportForm::Layout() {
                               std::string(ResolutionsCaption) + "(7 slots left) "};
     for (const std::string &caption : captions)
         inner = std::max(inner, TextWidth(caption));
-    // Even, so that both halves are the same.
+    // Even, so that both halves are the same; a unit apart.
     inner += inner % 2;
+    ColumnWidth = inner / 2 - M.Unit / 2;
     int width = inner + 2 * M.GroupInset;
 
     int top = LayoutPhysicalAddress(width, M.Unit);
@@ -215,9 +215,16 @@ void THDMISupportForm::Layout() {
     SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
 }
 
+// At large fonts a caption can come out a few pixels wider than measured, and wider still when
+// the box is disabled and its caption embossed: the box reaches a unit beyond it.
+int THDMISupportForm::BoxWidth(const CheckBox &box) const {
+    return CheckBoxWidth(box.GetText()) + M.Unit;
+}
+
+// Boxes in a column span its width, so that nothing cuts their captions short.
 int THDMISupportForm::StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top) {
     for (CheckBox *box : boxes) {
-        box->SetBounds(left, top, CheckBoxWidth(box->GetText()), M.CheckBoxHeight);
+        box->SetBounds(left, top, ColumnWidth, M.CheckBoxHeight);
         top += M.CheckBoxHeight;
     }
     return top;
@@ -272,8 +279,8 @@ int THDMISupportForm::LayoutFeatures(int width, int top) {
 int THDMISupportForm::LayoutTMDSClock(int width, int top) {
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
-    PlaceEditRow(&OverrideTMDSClock, CheckBoxWidth(OverrideTMDSClock.GetText()), TMDSClock,
-                 EditWidth(ClockLength), TMDSClockLabel, left, row);
+    PlaceEditRow(&OverrideTMDSClock, BoxWidth(OverrideTMDSClock), TMDSClock, EditWidth(ClockLength),
+                 TMDSClockLabel, left, row);
     int bottom = row + M.EditHeight + M.GroupBottom;
     TMDSClockGroupBox.SetBounds(M.Unit, top, width, bottom - top);
     return bottom;
@@ -293,8 +300,7 @@ int THDMISupportForm::LayoutContentTypes(int width, int top) {
 // indented to its caption, a box, an edit and "ms" for video and for audio.
 int THDMISupportForm::LayoutLatency(int width, int top) {
     int left = M.Unit + M.GroupInset, right = left + (width - 2 * M.GroupInset) / 2;
-    int boxWidth =
-        std::max(CheckBoxWidth(VideoSupported.GetText()), CheckBoxWidth(AudioSupported.GetText()));
+    int boxWidth = std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported));
     int editWidth = EditWidth(LatencyLength);
     int row = top + M.GroupTop;
     StackBoxes({&IncludeLatency}, left, row);

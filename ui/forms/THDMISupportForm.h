@@ -128,6 +128,7 @@ class THDMISupportForm : public TCommonForm {
     int LayoutContentTypes(int width, int top);
     int LayoutLatency(int width, int top);
     int LayoutResolutions(int width, int top);
+    int BoxWidth(const CheckBox &box) const;
     // Check boxes in a column from `top`; returns the bottom of the last.
     int StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top);
     void PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int editWidth, Label &unit, int left,
@@ -149,4 +150,6 @@ class THDMISupportForm : public TCommonForm {
     bool Updating = false;
     int ResolutionsLastIndex = -1;
     int ResolutionsDownIndex = -1;
+    // The width of each half of a group.
+    int ColumnWidth = 0;
 };
