@@ -221,6 +221,11 @@ int THDMISupportForm::BoxWidth(const CheckBox &box) const {
     return CheckBoxWidth(box.GetText()) + M.Unit;
 }
 
+// Where the right half of a group of that width begins.
+int THDMISupportForm::RightHalf(int width) const {
+    return M.Unit + M.GroupInset + (width - 2 * M.GroupInset) / 2;
+}
+
 // Boxes in a column span its width, so that nothing cuts their captions short.
 int THDMISupportForm::StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top) {
     for (CheckBox *box : boxes) {
@@ -257,7 +262,7 @@ int THDMISupportForm::LayoutPhysicalAddress(int width, int top) {
 }
 
 int THDMISupportForm::LayoutColorFormats(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = left + (width - 2 * M.GroupInset) / 2;
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&YCbCr422, &YCbCr444, &DeepColorYCbCr444}, left, row);
     StackBoxes({&DeepColor30bit, &DeepColor36bit, &DeepColor48bit}, right, row);
@@ -267,7 +272,7 @@ int THDMISupportForm::LayoutColorFormats(int width, int top) {
 }
 
 int THDMISupportForm::LayoutFeatures(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = left + (width - 2 * M.GroupInset) / 2;
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&SupportsAI}, left, row);
     StackBoxes({&DualLinkDVI}, right, row);
@@ -287,7 +292,7 @@ int THDMISupportForm::LayoutTMDSClock(int width, int top) {
 }
 
 int THDMISupportForm::LayoutContentTypes(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = left + (width - 2 * M.GroupInset) / 2;
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&ContentType0, &ContentType1}, left, row);
     StackBoxes({&ContentType2, &ContentType3}, right, row);
@@ -299,18 +304,18 @@ int THDMISupportForm::LayoutContentTypes(int width, int top) {
 // Progressive data on the left, interlaced on the right: the include box, and under it,
 // indented to its caption, a box, an edit and "ms" for video and for audio.
 int THDMISupportForm::LayoutLatency(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = left + (width - 2 * M.GroupInset) / 2;
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
     int boxWidth = std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported));
     int editWidth = EditWidth(LatencyLength);
     int row = top + M.GroupTop;
     StackBoxes({&IncludeLatency}, left, row);
     StackBoxes({&IncludeInterlacedLatency}, right, row);
     row += M.CheckBoxHeight + M.RowGap;
-    for (const LatencyRow &latency : Latencies) {
+    // Video then audio in each half.
+    for (size_t i = 0; i < Latencies.size(); i++) {
+        const LatencyRow &latency = Latencies[i];
         int x = (latency.Interlaced ? right : left) + M.CheckBoxExtra;
-        bool audio =
-            latency.Supported == &AudioSupported || latency.Supported == &InterlacedAudioSupported;
-        int y = audio ? row + M.EditHeight + M.RowGap : row;
+        int y = row + static_cast<int>(i % 2) * (M.EditHeight + M.RowGap);
         PlaceEditRow(latency.Supported, boxWidth, *latency.Latency, editWidth, *latency.Unit, x, y);
     }
     int bottom = row + 2 * M.EditHeight + M.RowGap + M.GroupBottom;

@@ -129,6 +129,7 @@ class THDMISupportForm : public TCommonForm {
     int LayoutLatency(int width, int top);
     int LayoutResolutions(int width, int top);
     int BoxWidth(const CheckBox &box) const;
+    int RightHalf(int width) const;
     // Check boxes in a column from `top`; returns the bottom of the last.
     int StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top);
     void PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int editWidth, Label &unit, int left,
