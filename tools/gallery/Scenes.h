@@ -53,6 +53,14 @@ void OpenTVListNoRoom();
 void OpenTVResolutionTableMode();
 void OpenTVResolutionOther();
 void OpenTVResolutionInvalid();
+// The HDMI support window: every part, the tightest room, an empty block with room, invalid
+// input; the HDMI resolution window on a mode's format and on an other code out of range.
+void OpenHDMISupportFull();
+void OpenHDMISupportTightest();
+void OpenHDMISupportEmpty();
+void OpenHDMISupportInvalid();
+void OpenHDMIResolution();
+void OpenHDMIResolutionOther();
 
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
