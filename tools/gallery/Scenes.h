@@ -61,6 +61,14 @@ void OpenHDMISupportEmpty();
 void OpenHDMISupportInvalid();
 void OpenHDMIResolution();
 void OpenHDMIResolutionOther();
+// The add data block windows: CEA-861 with room for every kind and with 5 bytes, DisplayID with
+// 24 bytes; the DisplayID detailed resolution list full, empty and without room.
+void OpenAddCEARoom();
+void OpenAddCEAFiveBytes();
+void OpenAddDIDTwentyFourBytes();
+void OpenDIDDetailedFull();
+void OpenDIDDetailedEmpty();
+void OpenDIDDetailedNoRoom();
 
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
