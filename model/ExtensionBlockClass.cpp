@@ -296,6 +296,11 @@ bool ExtensionBlockClass::GetBorrowedSlotText(int row, char *buffer, int size) {
     return false;
 }
 
+void ExtensionBlockClass::ClearClipboard() {
+    delete[] Clipboard;
+    Clipboard = nullptr;
+}
+
 bool ExtensionBlockClass::CanCopy() {
     if (Clipboard == nullptr) return true;
     Encode();

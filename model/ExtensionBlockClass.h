@@ -40,6 +40,8 @@ class ExtensionBlockClass : public ItemClass {
     ColorFormatListClass &GetColorFormats();
     bool GetBorrowedSlotText(int row, char *buffer, int size);
 
+    // Empties the clipboard that Copy fills (shared by all blocks), as at start-up.
+    static void ClearClipboard();
     bool CanCopy();
     bool Copy();
     bool CanPaste();

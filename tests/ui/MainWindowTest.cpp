@@ -1,5 +1,7 @@
 #include "MainWindowTest.h"
 
+#include "model/ExtensionBlockClass.h"
+
 using namespace MainWindowDriver;
 
 const char *const LG = "GSM7799_190EB723D71B.bin";
@@ -42,4 +44,5 @@ void MainWindow::TearDown() {
     ModalDriver::Clear();
     ModalDriver::TakeEndRequest();
     DisplayClass::ClearClipboard();
+    ExtensionBlockClass::ClearClipboard();
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <windows.h>
 
+#include "ui/window/Form.h"
+
+#include <gtest/gtest.h>
+
 // Plays the user in a window that opens modally while a test's call waits for it: an element
 // window, a message box or a file dialog. The action runs on the test's own thread, from inside
 // the modal loop that shows the window, once a visible window with that caption exists.
@@ -24,6 +28,22 @@ class Expectation {
 // `accept`, when given, tells the expected window from others with the same caption.
 Expectation Expect(const std::string &caption, std::function<void(HWND)> act,
                    std::function<bool(HWND)> accept = nullptr);
+// Plays the user in the window of class W titled `caption` once it opens.
+template <class W>
+Expectation InWindow(const std::string &caption, std::function<void(W &)> act) {
+    return Expect(caption, [act](HWND window) {
+        if (W *form = dynamic_cast<W *>(Form::FromWindow(window))) act(*form);
+    });
+}
+
+// Closes a window with OK when OK is enabled; otherwise with Cancel, failing the test (a click
+// on a disabled OK would leave the window open and the test waiting for ever).
+template <class W> void CloseWithOK(W &w) {
+    bool enabled = IsWindowEnabled(w.FormOKButton.GetHandle()) != FALSE;
+    EXPECT_TRUE(enabled) << "OK is disabled in " << w.GetCaption();
+    SendMessageA((enabled ? w.FormOKButton : w.FormCancelButton).GetHandle(), BM_CLICK, 0, 0);
+}
+
 // Forgets expectations that were never met.
 void Clear();
 

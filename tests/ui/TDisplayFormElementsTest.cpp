@@ -13,14 +13,7 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-// Plays the user in the element window of type W once it opens.
-template <class W>
-ModalDriver::Expectation InWindow(const char *caption, std::function<void(W &)> act) {
-    return ModalDriver::Expect(caption, [act](HWND window) {
-        W *form = dynamic_cast<W *>(Form::FromWindow(window));
-        if (form) act(*form);
-    });
-}
+using ModalDriver::InWindow;
 
 int LineOf(ComboBox &box, const std::string &line) {
     for (int i = 0; i < box.GetCount(); i++)

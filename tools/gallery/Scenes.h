@@ -69,6 +69,15 @@ void OpenAddDIDTwentyFourBytes();
 void OpenDIDDetailedFull();
 void OpenDIDDetailedEmpty();
 void OpenDIDDetailedNoRoom();
+// The extension block window: a new block, a monitor's CEA-861 block, one whose data blocks take
+// every descriptor slot, VTB-EXT, DisplayID, Default, and a DisplayID 2 block kept as it is.
+void OpenExtensionNew();
+void OpenExtensionCEA();
+void OpenExtensionCEAFull();
+void OpenExtensionVTB();
+void OpenExtensionDisplayID();
+void OpenExtensionDefault();
+void OpenExtensionDisplayID2();
 
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.

@@ -63,6 +63,8 @@ class TCommonForm : public Form {
     // The width of a check box or radio button that shows its caption whole.
     int CheckBoxWidth(const std::string &caption) const;
     int RadioButtonWidth(const std::string &caption) const;
+    // The height of a list box that shows `rows` whole rows inside its frame.
+    int ListHeight(int rows) const { return rows * M.TextHeight + 4; }
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
     // returns the bottom of the buttons.
     int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);

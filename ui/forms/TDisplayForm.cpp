@@ -10,6 +10,7 @@
 #include "ui/ImportFileDialog.h"
 #include "ui/ResourceIds.h"
 #include "ui/forms/TDetailedResolutionForm.h"
+#include "ui/forms/TExtensionBlockForm.h"
 #include "ui/forms/TPropertiesForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 #include "ui/window/Application.h"
@@ -56,43 +57,16 @@ const char ErrorTitle[] = "Error";
 } // namespace
 
 TDisplayForm::TDisplayForm(DisplayListClass &displays, const ProgramVariant &variant)
-    : TCommonForm(nullptr, variant.Caption, false), Displays(displays),
-      Variant(variant), Detailed{DetailedGroupBox,
-                                 DetailedListBox,
-                                 DetailedAddButton,
-                                 DetailedEditButton,
-                                 DetailedDeleteButton,
-                                 DetailedDeleteAllButton,
-                                 DetailedResetButton,
-                                 DetailedUpButton,
-                                 DetailedDownButton,
-                                 DetailedCaption,
-                                 -1,
-                                 -1},
-      Standard{StandardGroupBox,
-               StandardListBox,
-               StandardAddButton,
-               StandardEditButton,
-               StandardDeleteButton,
-               StandardDeleteAllButton,
-               StandardResetButton,
-               StandardUpButton,
-               StandardDownButton,
-               StandardCaption,
-               -1,
-               -1},
-      Extension{ExtensionGroupBox,
-                ExtensionListBox,
-                ExtensionAddButton,
-                ExtensionEditButton,
-                ExtensionDeleteButton,
-                ExtensionDeleteAllButton,
-                ExtensionResetButton,
-                ExtensionUpButton,
-                ExtensionDownButton,
-                ExtensionCaption,
-                -1,
-                -1},
+    : TCommonForm(nullptr, variant.Caption, false), Displays(displays), Variant(variant),
+      Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
+               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton,
+               DetailedUpButton, DetailedDownButton, DetailedCaption),
+      Standard(StandardGroupBox, StandardListBox, StandardAddButton, StandardEditButton,
+               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton,
+               StandardUpButton, StandardDownButton, StandardCaption, StandardColumns),
+      Extension(ExtensionGroupBox, ExtensionListBox, ExtensionAddButton, ExtensionEditButton,
+                ExtensionDeleteButton, ExtensionDeleteAllButton, ExtensionResetButton,
+                ExtensionUpButton, ExtensionDownButton, ExtensionCaption),
       EstablishedBoxes{&EstablishedCheckBox2,  &EstablishedCheckBox4,  &EstablishedCheckBox5,
                        &EstablishedCheckBox6,  &EstablishedCheckBox7,  &EstablishedCheckBox8,
                        &EstablishedCheckBox9,  &EstablishedCheckBox12, &EstablishedCheckBox13,
@@ -149,7 +123,7 @@ void TDisplayForm::CreateControls() {
         b.Control.OnClick = [this, handler] { (this->*handler)(); };
     }
 
-    CreateListGroup(Detailed);
+    Detailed.Create(*this);
     DetailedListBox.OnDrawRow = [this](ListRow &row) { DetailedListBoxDrawItem(row); };
     DetailedListBox.OnMouseDown = [this] { DetailedListBoxClick(); };
     DetailedListBox.OnClick = [this] { DetailedListBoxSelect(); };
@@ -162,7 +136,7 @@ void TDisplayForm::CreateControls() {
     DetailedUpButton.OnClick = [this] { DetailedUpButtonClick(); };
     DetailedDownButton.OnClick = [this] { DetailedDownButtonClick(); };
 
-    CreateListGroup(Standard);
+    Standard.Create(*this);
     StandardListBox.OnDrawRow = [this](ListRow &row) { StandardListBoxDrawItem(row); };
     StandardListBox.OnMouseDown = [this] { StandardListBoxClick(); };
     StandardListBox.OnClick = [this] { StandardListBoxSelect(); };
@@ -175,7 +149,7 @@ void TDisplayForm::CreateControls() {
     StandardUpButton.OnClick = [this] { StandardUpButtonClick(); };
     StandardDownButton.OnClick = [this] { StandardDownButtonClick(); };
 
-    CreateListGroup(Extension);
+    Extension.Create(*this);
     ExtensionListBox.OnDrawRow = [this](ListRow &row) { ExtensionListBoxDrawItem(row); };
     ExtensionListBox.OnMouseDown = [this] { ExtensionListBoxClick(); };
     ExtensionListBox.OnClick = [this] { ExtensionListBoxSelect(); };
@@ -203,20 +177,6 @@ void TDisplayForm::CreateControls() {
     FormCancelButton.SetCancel();
 }
 
-void TDisplayForm::CreateListGroup(ListGroup &group) {
-    group.Group.Create(*this, group.Caption);
-    group.List.Create(*this, M.TextHeight, &group == &Standard ? StandardColumns : 1);
-    group.Add.Create(*this, "Add...");
-    group.Edit.Create(*this, "Edit...");
-    group.Delete.Create(*this, "Delete");
-    group.DeleteAll.Create(*this, "Delete all");
-    group.Reset.Create(*this, "Reset");
-    group.Up.Create(*this);
-    group.Down.Create(*this);
-    SetArrowGlyph(group.Up, UpArrowGlyph);
-    SetArrowGlyph(group.Down, DownArrowGlyph);
-}
-
 bool TDisplayForm::FormCreate() {
     if (!Displays.Load()) {
         MessageDialog::ShowError(nullptr, ProgramText::LoadFailed, ErrorTitle);
@@ -235,34 +195,6 @@ bool TDisplayForm::FormCreate() {
 
 // ---- Layout ----
 
-// Places a list group's frame, list and buttons; returns the bottom of the frame.
-int TDisplayForm::LayoutListGroup(ListGroup &group, int left, int top, int width, int rows) {
-    int inner = left + M.GroupInset;
-    int innerWidth = width - 2 * M.GroupInset;
-    int listTop = top + M.GroupTop;
-    int listHeight = rows * M.TextHeight + 4;
-    group.List.SetBounds(inner, listTop, innerWidth, listHeight);
-    if (&group == &Standard) group.List.SetColumnWidth((innerWidth - 4) / StandardColumns);
-    int buttonTop = listTop + listHeight + M.SmallGap;
-    int x = inner;
-    PushButton *buttons[] = {&group.Add, &group.Edit, &group.Delete, &group.DeleteAll,
-                             &group.Reset};
-    for (PushButton *button : buttons) {
-        int buttonWidth = button == &group.DeleteAll ? M.WideButtonWidth : M.ButtonWidth;
-        button->SetBounds(x, buttonTop, buttonWidth, M.ButtonHeight);
-        CenterCaption(*button, TextWidth(button->GetText()));
-        x += buttonWidth + M.SmallGap;
-    }
-    int right = inner + innerWidth;
-    group.Down.SetBounds(right - M.ArrowButtonSize, buttonTop, M.ArrowButtonSize,
-                         M.ArrowButtonSize);
-    group.Up.SetBounds(right - 2 * M.ArrowButtonSize - M.SmallGap, buttonTop, M.ArrowButtonSize,
-                       M.ArrowButtonSize);
-    int bottom = buttonTop + M.ButtonHeight + M.GroupBottom;
-    group.Group.SetBounds(left, top, width, bottom - top);
-    return bottom;
-}
-
 void TDisplayForm::LayoutControls() {
     // Column widths: the established group fits its widest caption and its three buttons; the
     // list groups fit the list width and a row of five buttons with the two arrows.
@@ -273,10 +205,7 @@ void TDisplayForm::LayoutControls() {
     for (Label *label : EstablishedLabels)
         establishedInner = std::max(establishedInner, label->GetTextWidth());
     int establishedWidth = establishedInner + 2 * M.GroupInset;
-    int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
-                    2 * M.ArrowButtonSize + M.SmallGap;
-    int listWidth = std::max(M.ListWidth, buttonRow);
-    int groupWidth = listWidth + 2 * M.GroupInset;
+    int groupWidth = ListGroup::GetListWidth(*this) + 2 * M.GroupInset;
 
     int left = M.Unit;
     int rightLeft = left + establishedWidth + M.Unit;
@@ -298,11 +227,11 @@ void TDisplayForm::LayoutControls() {
 
     // The list groups stacked on the right.
     int groupTop = top + M.EditHeight + M.Unit;
-    int bottom = LayoutListGroup(Detailed, rightLeft, groupTop, groupWidth, DetailedRows);
-    bottom =
-        LayoutListGroup(Standard, rightLeft, bottom + M.GroupCaptionGap, groupWidth, StandardRows);
-    bottom = LayoutListGroup(Extension, rightLeft, bottom + M.GroupCaptionGap, groupWidth,
-                             ExtensionRows);
+    int bottom = Detailed.Layout(*this, rightLeft, groupTop, groupWidth, ListHeight(DetailedRows));
+    bottom = Standard.Layout(*this, rightLeft, bottom + M.GroupCaptionGap, groupWidth,
+                             ListHeight(StandardRows));
+    bottom = Extension.Layout(*this, rightLeft, bottom + M.GroupCaptionGap, groupWidth,
+                              ListHeight(ExtensionRows));
 
     // The established group at full height: each label with its check boxes, the buttons at
     // the bottom.
@@ -436,31 +365,10 @@ void TDisplayForm::RefreshCaption(ListGroup &group) {
 }
 
 void TDisplayForm::RefreshListButtons(ListGroup &group) {
-    if (!Current->IsKept()) {
-        Control *buttons[] = {&group.Add,   &group.Edit, &group.Delete, &group.DeleteAll,
-                              &group.Reset, &group.Up,   &group.Down};
-        for (Control *button : buttons)
-            button->SetEnabled(false);
-        return;
-    }
-    ListClass &list = GetList(group);
-    int s = group.List.GetItemIndex();
-    group.LastSelection = s;
-    group.Add.SetEnabled(list.CanAdd());
-    group.Edit.SetEnabled(list.CanEdit(s));
-    group.Delete.SetEnabled(list.CanDelete(s));
-    group.DeleteAll.SetEnabled(list.CanDeleteAll());
-    group.Reset.SetEnabled(list.CanReset());
-    group.Up.SetEnabled(list.CanExchange(s, s - 1));
-    group.Down.SetEnabled(list.CanExchange(s, s + 1));
-}
-
-void TDisplayForm::SetListEnabled(ListBox &list, bool enabled) {
-    list.SetEnabled(enabled);
-    if (enabled)
-        list.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
+    if (Current->IsKept())
+        group.RefreshButtons(GetList(group));
     else
-        list.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
+        group.DisableButtons();
 }
 
 // The rows show the four descriptor slots as the EDID will hold them: the resolutions, the
@@ -469,12 +377,12 @@ void TDisplayForm::FillDetailedList(int row) {
     ListBox &box = DetailedListBox;
     box.Clear();
     if (!Current->IsKept()) {
-        SetListEnabled(box, false);
+        Detailed.SetListEnabled(false);
         return;
     }
     DetailedResolutionListClass &list = Current->GetDetailedResolutions();
     bool usable = list.GetCapacity() > 0;
-    SetListEnabled(box, usable);
+    Detailed.SetListEnabled(usable);
     if (!usable) row = -1;
     char text[TextSize];
     DetailedResolutionClass resolution(0);
@@ -494,7 +402,7 @@ void TDisplayForm::FillDetailedList(int row) {
 void TDisplayForm::FillStandardList(int row) {
     ListBox &box = StandardListBox;
     box.Clear();
-    SetListEnabled(box, Current->IsKept());
+    Standard.SetListEnabled(Current->IsKept());
     if (!Current->IsKept()) return;
     StandardResolutionListClass &list = Current->GetStandardResolutions();
     char text[TextSize];
@@ -508,7 +416,7 @@ void TDisplayForm::FillStandardList(int row) {
 void TDisplayForm::FillExtensionList(int row) {
     ListBox &box = ExtensionListBox;
     box.Clear();
-    SetListEnabled(box, Current->IsKept());
+    Extension.SetListEnabled(Current->IsKept());
     if (!Current->IsKept()) return;
     ExtensionBlockListClass &list = Current->GetExtensionBlocks();
     char text[TextSize];
@@ -554,53 +462,48 @@ void TDisplayForm::ExtensionListBoxDrawItem(ListRow &row) {
 // ---- Selection by mouse: a click on the selected row deselects it ----
 
 void TDisplayForm::ListMouseDown(ListGroup &group) {
-    group.ClickedRow = group.List.GetItemIndex();
-    if (group.ClickedRow == group.LastSelection) group.List.SetItemIndex(-1);
-    RefreshListButtons(group);
-}
-
-void TDisplayForm::ListSelect(ListGroup &group) {
+    group.MouseDown();
     RefreshListButtons(group);
 }
 
 bool TDisplayForm::ListDoubleClick(ListGroup &group) {
-    group.List.SetItemIndex(group.ClickedRow);
+    int row = group.DoubleClick();
     RefreshListButtons(group);
-    return GetList(group).CanEdit(group.ClickedRow);
+    return GetList(group).CanEdit(row);
 }
 
 void TDisplayForm::DetailedListBoxClick() {
     ListMouseDown(Detailed);
 }
 void TDisplayForm::DetailedListBoxSelect() {
-    ListSelect(Detailed);
+    RefreshListButtons(Detailed);
 }
 void TDisplayForm::StandardListBoxClick() {
     ListMouseDown(Standard);
 }
 void TDisplayForm::StandardListBoxSelect() {
-    ListSelect(Standard);
+    RefreshListButtons(Standard);
 }
 void TDisplayForm::ExtensionListBoxClick() {
     ListMouseDown(Extension);
 }
 void TDisplayForm::ExtensionListBoxSelect() {
-    ListSelect(Extension);
+    RefreshListButtons(Extension);
 }
 
 void TDisplayForm::DetailedListBoxDoubleClick() {
     if (ListDoubleClick(Detailed)) DetailedEditButtonClick();
-    Detailed.LastSelection = -1;
+    Detailed.EndDoubleClick();
 }
 
 void TDisplayForm::StandardListBoxDoubleClick() {
     if (ListDoubleClick(Standard)) StandardEditButtonClick();
-    Standard.LastSelection = -1;
+    Standard.EndDoubleClick();
 }
 
 void TDisplayForm::ExtensionListBoxDoubleClick() {
     if (ListDoubleClick(Extension)) ExtensionEditButtonClick();
-    Extension.LastSelection = -1;
+    Extension.EndDoubleClick();
 }
 
 // ---- List actions ----
@@ -702,9 +605,33 @@ void TDisplayForm::StandardDownButtonClick() {
     ListMove(Standard, 1);
 }
 
-// The extension block window comes later; until then Add and Edit open nothing.
-void TDisplayForm::ExtensionAddButtonClick() {}
-void TDisplayForm::ExtensionEditButtonClick() {}
+// The window edits a scratch block; the record changes only when it closes with OK.
+bool TDisplayForm::EditExtensionBlock(ExtensionBlockClass &block) {
+    DetailedResolutionClass reference(0);
+    PropertiesClass properties;
+    TExtensionBlockForm form(this);
+    Current->GetNewDetailedResolution(reference);
+    Current->CopyPropertiesTo(properties);
+    form.SetElement(&block, reference, properties);
+    return form.ShowModal() == ModalResult::OK;
+}
+
+void TDisplayForm::ExtensionAddButtonClick() {
+    ExtensionBlockClass block;
+    if (!EditExtensionBlock(block)) return;
+    ExtensionBlockListClass &list = Current->GetExtensionBlocks();
+    list.Add(block);
+    Refresh(&ExtensionGroupBox, Current->GetExtensionBlocks().GetCount() - 1);
+}
+
+void TDisplayForm::ExtensionEditButtonClick() {
+    int s = ExtensionListBox.GetItemIndex();
+    ExtensionBlockClass block;
+    Current->GetExtensionBlocks().Get(s, block);
+    if (!EditExtensionBlock(block)) return;
+    Current->GetExtensionBlocks().Set(s, block);
+    Refresh(&ExtensionGroupBox, s);
+}
 
 void TDisplayForm::ExtensionDeleteButtonClick() {
     ListDelete(Extension);

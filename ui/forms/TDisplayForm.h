@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/forms/ListGroup.h"
 #include "ui/forms/ProgramVariant.h"
 #include "ui/forms/TCommonForm.h"
 #include "ui/window/BitmapButton.h"
@@ -14,6 +15,7 @@
 
 class DisplayClass;
 class DisplayListClass;
+class ExtensionBlockClass;
 class ListClass;
 
 // The program's main window. It owns the display list for the whole run, shows one display
@@ -114,21 +116,8 @@ class TDisplayForm : public TCommonForm {
     int GetTag(const CheckBox &box) const;
 
   private:
-    // One of the three lists with its group, buttons and mouse state.
-    struct ListGroup {
-        GroupBox &Group;
-        ListBox &List;
-        PushButton &Add, &Edit, &Delete, &DeleteAll, &Reset;
-        BitmapButton &Up, &Down;
-        const char *Caption;
-        int LastSelection;
-        int ClickedRow;
-    };
-
     void CreateControls();
-    void CreateListGroup(ListGroup &group);
     void LayoutControls();
-    int LayoutListGroup(ListGroup &group, int left, int top, int width, int rows);
 
     void FillDisplayComboBox();
     // Refreshes everything (null) or one group, selecting `row` in its list.
@@ -140,11 +129,9 @@ class TDisplayForm : public TCommonForm {
     void FillDetailedList(int row);
     void FillStandardList(int row);
     void FillExtensionList(int row);
-    void SetListEnabled(ListBox &list, bool enabled);
     ListClass &GetList(ListGroup &group);
 
     void ListMouseDown(ListGroup &group);
-    void ListSelect(ListGroup &group);
     // The common part of a double click; true when the row's Edit action is to run.
     bool ListDoubleClick(ListGroup &group);
     void ListDelete(ListGroup &group);
@@ -153,6 +140,8 @@ class TDisplayForm : public TCommonForm {
     void ListMove(ListGroup &group, int step);
 
     void SetDeleteCaption(const std::string &caption);
+    // Opens the extension block window on `block`; true when it closed with OK.
+    bool EditExtensionBlock(ExtensionBlockClass &block);
 
     DisplayListClass &Displays;
     ProgramVariant Variant;

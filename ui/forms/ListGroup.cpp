@@ -1,0 +1,94 @@
+#include "ui/forms/ListGroup.h"
+
+#include "model/ListClass.h"
+#include "ui/ResourceIds.h"
+#include "ui/forms/TCommonForm.h"
+
+#include <algorithm>
+
+void ListGroup::Create(TCommonForm &form) {
+    Group.Create(form, Caption);
+    List.Create(form, form.GetMetrics().TextHeight, Columns);
+    Add.Create(form, "Add...");
+    Edit.Create(form, "Edit...");
+    Delete.Create(form, "Delete");
+    DeleteAll.Create(form, "Delete all");
+    Reset.Create(form, "Reset");
+    Up.Create(form);
+    Down.Create(form);
+    form.SetArrowGlyph(Up, UpArrowGlyph);
+    form.SetArrowGlyph(Down, DownArrowGlyph);
+}
+
+int ListGroup::GetListWidth(const TCommonForm &form) {
+    const CommonMetrics &m = form.GetMetrics();
+    int buttonRow = 4 * m.ButtonWidth + m.WideButtonWidth + 4 * m.SmallGap + m.Unit +
+                    2 * m.ArrowButtonSize + m.SmallGap;
+    return std::max(m.ListWidth, buttonRow);
+}
+
+int ListGroup::Layout(TCommonForm &form, int left, int top, int width, int listHeight) {
+    const CommonMetrics &m = form.GetMetrics();
+    int inner = left + m.GroupInset;
+    int innerWidth = width - 2 * m.GroupInset;
+    int listTop = top + m.GroupTop;
+    List.SetBounds(inner, listTop, innerWidth, listHeight);
+    if (Columns > 1) List.SetColumnWidth((innerWidth - 4) / Columns);
+    int buttonTop = listTop + listHeight + m.SmallGap;
+    int x = inner;
+    for (PushButton *button : {&Add, &Edit, &Delete, &DeleteAll, &Reset}) {
+        int buttonWidth = button == &DeleteAll ? m.WideButtonWidth : m.ButtonWidth;
+        button->SetBounds(x, buttonTop, buttonWidth, m.ButtonHeight);
+        form.CenterCaption(*button, button->MeasureText(button->GetText()));
+        x += buttonWidth + m.SmallGap;
+    }
+    int right = inner + innerWidth;
+    Down.SetBounds(right - m.ArrowButtonSize, buttonTop, m.ArrowButtonSize, m.ArrowButtonSize);
+    Up.SetBounds(right - 2 * m.ArrowButtonSize - m.SmallGap, buttonTop, m.ArrowButtonSize,
+                 m.ArrowButtonSize);
+    int bottom = buttonTop + m.ButtonHeight + m.GroupBottom;
+    Group.SetBounds(left, top, width, bottom - top);
+    return bottom;
+}
+
+void ListGroup::SetVisible(bool visible) {
+    Control *controls[] = {&Group, &List, &Add, &Edit, &Delete, &DeleteAll, &Reset, &Up, &Down};
+    for (Control *control : controls)
+        control->SetVisible(visible);
+}
+
+void ListGroup::SetListEnabled(bool enabled) {
+    List.SetEnabled(enabled);
+    if (enabled)
+        List.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
+    else
+        List.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
+}
+
+void ListGroup::RefreshButtons(ListClass &list, bool otherReset) {
+    int s = List.GetItemIndex();
+    LastIndex = s;
+    Add.SetEnabled(list.CanAdd());
+    Edit.SetEnabled(list.CanEdit(s));
+    Delete.SetEnabled(list.CanDelete(s));
+    DeleteAll.SetEnabled(list.CanDeleteAll());
+    Reset.SetEnabled(list.CanReset() || otherReset);
+    Up.SetEnabled(list.CanExchange(s, s - 1));
+    Down.SetEnabled(list.CanExchange(s, s + 1));
+}
+
+void ListGroup::DisableButtons() {
+    Control *buttons[] = {&Add, &Edit, &Delete, &DeleteAll, &Reset, &Up, &Down};
+    for (Control *button : buttons)
+        button->SetEnabled(false);
+}
+
+void ListGroup::MouseDown() {
+    DownIndex = List.GetItemIndex();
+    if (DownIndex == LastIndex) List.SetItemIndex(-1);
+}
+
+int ListGroup::DoubleClick() {
+    List.SetItemIndex(DownIndex);
+    return DownIndex;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model/DetailedResolutionClass.h"
+#include "model/PropertiesClass.h"
+#include "ui/forms/ListGroup.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/ComboBox.h"
+#include "ui/window/Label.h"
+#include "ui/window/Shape.h"
+
+class ExtensionBlockClass;
+class ItemClass;
+
+// "Extension Block": edits one extension block in place — its type and, by type, its detailed
+// resolutions with its CEA-861 data blocks (CEA-861), its detailed and standard resolutions
+// (VTB-EXT) or its DisplayID data blocks — and copies, pastes and resets the whole block. It
+// opens the element windows for what the block holds. The caller stores the block on OK and
+// discards it on Cancel.
+class TExtensionBlockForm : public TCommonForm {
+  public:
+    explicit TExtensionBlockForm(Form *owner);
+
+    // `reference` gives the starting values of new detailed resolutions and the tile size of
+    // new tiled display topologies; `properties` the display's product and serial IDs.
+    bool SetElement(ExtensionBlockClass *block, const DetailedResolutionClass &reference,
+                    const PropertiesClass &properties);
+    // Refreshes everything (null) or one group, selecting `index` in its list.
+    void Refresh(const GroupBox *group, int index);
+
+    void FormShow();
+    void ExtensionTypeComboBoxChange();
+    void ExtensionCopyButtonClick();
+    void ExtensionPasteButtonClick();
+    void ExtensionResetButtonClick();
+
+    void DetailedListBoxDrawItem(ListRow &row);
+    void DetailedAddButtonClick();
+    void DetailedEditButtonClick();
+    void StandardListBoxDrawItem(ListRow &row);
+    void StandardAddButtonClick();
+    void StandardEditButtonClick();
+    void CEADataListBoxDrawItem(ListRow &row);
+    void CEADataAddButtonClick();
+    void CEADataEditButtonClick();
+    void DIDDataListBoxDrawItem(ListRow &row);
+    void DIDDataAddButtonClick();
+    void DIDDataEditButtonClick();
+
+    Label ExtensionTypeLabel;
+    ComboBox ExtensionTypeComboBox;
+    PushButton ExtensionCopyButton, ExtensionPasteButton, ExtensionResetButton;
+
+    GroupBox DetailedGroupBox;
+    ListBox DetailedListBox;
+    PushButton DetailedAddButton, DetailedEditButton, DetailedDeleteButton, DetailedDeleteAllButton,
+        DetailedResetButton;
+    BitmapButton DetailedUpButton, DetailedDownButton;
+
+    GroupBox CEADataGroupBox;
+    ListBox CEADataListBox;
+    PushButton CEADataAddButton, CEADataEditButton, CEADataDeleteButton, CEADataDeleteAllButton,
+        CEADataResetButton;
+    BitmapButton CEADataUpButton, CEADataDownButton;
+
+    GroupBox StandardGroupBox;
+    ListBox StandardListBox;
+    PushButton StandardAddButton, StandardEditButton, StandardDeleteButton, StandardDeleteAllButton,
+        StandardResetButton;
+    BitmapButton StandardUpButton, StandardDownButton;
+
+    GroupBox DIDDataGroupBox;
+    ListBox DIDDataListBox;
+    PushButton DIDDataAddButton, DIDDataEditButton, DIDDataDeleteButton, DIDDataDeleteAllButton,
+        DIDDataResetButton;
+    BitmapButton DIDDataUpButton, DIDDataDownButton;
+
+    Shape DefaultOutline;
+    Label DefaultLabel;
+
+    PushButton FormOKButton, FormCancelButton;
+
+  private:
+    void CreateControls();
+    void CreateListGroup(ListGroup &group, void (TExtensionBlockForm::*draw)(ListRow &),
+                         void (TExtensionBlockForm::*add)(), void (TExtensionBlockForm::*edit)());
+    void Layout();
+    // Shows the groups of the block's type; an unrecognised type leaves them as they are.
+    void ShowType(int type);
+
+    ListClass &GetList(ListGroup &group);
+    void RefreshTopButtons();
+    void RefreshCaption(ListGroup &group);
+    void RefreshButtons(ListGroup &group);
+    void FillDetailedList(int index);
+    void FillStandardList(int index);
+    void FillDataList(ListGroup &group, int index);
+    void DrawDataRow(ListGroup &group, ListRow &row, const int *twelfths);
+
+    void ListMouseDown(ListGroup &group);
+    void ListDoubleClick(ListGroup &group);
+    void ListDelete(ListGroup &group);
+    void ListDeleteAll(ListGroup &group);
+    void ListReset(ListGroup &group);
+    void ListMove(ListGroup &group, int step);
+    void ClearColorFormats();
+
+    // The element windows of the data blocks: `row` is the block edited, or -1 for a new one of
+    // kind `choice` (the add window's numbering).
+    void EditCEAData(int choice, int row);
+    void EditDIDData(int choice, int row);
+    void StoreCEAData(ItemClass &element, int row);
+    void StoreDIDData(ItemClass &element, int row);
+
+    ExtensionBlockClass *Block = nullptr;
+    DetailedResolutionClass ReferenceResolution;
+    PropertiesClass DisplayProperties;
+    bool Updating = false;
+    ListGroup Detailed, CEAData, Standard, DIDData;
+};
