@@ -45,6 +45,15 @@ void OpenHDRFull();
 void OpenHDROneByte();
 void OpenHDRNoRoom();
 
+// The tiled display topology window: new from a reference size, filled, and invalid input. The
+// speaker setup window: a preset, every speaker, none.
+void OpenTiledNew();
+void OpenTiledFilled();
+void OpenTiledInvalid();
+void OpenSpeakerPreset();
+void OpenSpeakerAll();
+void OpenSpeakerNone();
+
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
 void OpenMainWindow();
