@@ -530,22 +530,31 @@ TEST(TTiledDisplayTopologyForm, Layout) {
         f, {&f.PhysicalEnclosuresGroupBox, &f.SingleTileBehaviorGroupBox,
             &f.MultipleTileBehaviorGroupBox, &f.TilesGroupBox, &f.LocationGroupBox, &f.SizeGroupBox,
             &f.BezelGroupBox, &f.TopologyIDGroupBox, &f.FormOKButton, &f.FormCancelButton}));
-    // Stacked in window order, all of one width.
-    const GroupBox *groups[] = {&f.PhysicalEnclosuresGroupBox,
-                                &f.SingleTileBehaviorGroupBox,
-                                &f.MultipleTileBehaviorGroupBox,
-                                &f.TilesGroupBox,
-                                &f.LocationGroupBox,
-                                &f.SizeGroupBox,
-                                &f.BezelGroupBox,
+    // Stacked in window order, all of one width: in one column, or in two where the screen is
+    // too low for one.
+    const GroupBox *groups[] = {&f.PhysicalEnclosuresGroupBox, &f.SingleTileBehaviorGroupBox,
+                                &f.MultipleTileBehaviorGroupBox, &f.TilesGroupBox,
+                                &f.LocationGroupBox, &f.SizeGroupBox, &f.BezelGroupBox,
                                 &f.TopologyIDGroupBox};
+    int columns = 1;
     for (int i = 1; i < 8; i++) {
-        EXPECT_LT(groups[i - 1]->GetTop(), groups[i]->GetTop());
         EXPECT_EQ(groups[i]->GetWidth(), groups[0]->GetWidth());
-        EXPECT_EQ(groups[i]->GetLeft(), groups[0]->GetLeft());
+        if (groups[i]->GetLeft() == groups[i - 1]->GetLeft()) {
+            EXPECT_GT(groups[i]->GetTop(), groups[i - 1]->GetTop());
+        } else {
+            columns++;
+            EXPECT_GT(groups[i]->GetLeft(), groups[i - 1]->GetLeft() + groups[i - 1]->GetWidth());
+            EXPECT_EQ(groups[i]->GetTop(), groups[0]->GetTop());
+        }
     }
+    EXPECT_LE(columns, 2);
     EXPECT_GE(groups[0]->GetWidth(), m.FormWidth);
-    EXPECT_GT(f.FormOKButton.GetTop(), f.TopologyIDGroupBox.GetTop());
+    for (const GroupBox *group : groups)
+        EXPECT_GT(f.FormOKButton.GetTop(), group->GetTop() + group->GetHeight());
+    RECT window = {}, area = {};
+    GetWindowRect(f.GetHandle(), &window);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    EXPECT_LE(window.bottom - window.top, area.bottom - area.top);
     // The pairs: side by side with the separator between.
     for (auto pair : {std::make_tuple(&f.HTiles, &f.TilesLabel, &f.VTiles),
                       std::make_tuple(&f.HLocation, &f.LocationLabel, &f.VLocation),

@@ -180,30 +180,67 @@ int TTiledDisplayTopologyForm::GetGroupWidth() const {
     return std::max(M.FormWidth, width);
 }
 
-// The groups stacked in one column at one width; OK and Cancel under them at the right.
+// The groups stacked in one column at one width. On a screen too low for that column the groups
+// keep their order in two columns, broken where the taller one is lowest. OK and Cancel under
+// them at the right.
 void TTiledDisplayTopologyForm::Layout() {
     int width = GetGroupWidth();
-    int top = M.Unit;
-    for (const RadioGroup *radio : {&Enclosures, &SingleTile, &MultipleTile})
-        top = LayoutRadioGroup(*radio, width, top) + M.GroupCaptionGap;
-    for (const EditPair *pair : {&Tiles, &Location, &Size})
-        top = LayoutPair(*pair, width, top) + M.GroupCaptionGap;
-    top = LayoutBezelGroup(width, top) + M.GroupCaptionGap;
-    top = LayoutTopologyIDGroup(width, top);
-    int bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, top + M.Unit);
-    SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
+    int right = M.Unit + width;
+    int bottom = LayoutColumn(0, GroupCount, M.Unit, width);
+    if (!FitsScreen(bottom + M.Unit + M.FormButtonHeight + M.Unit)) {
+        int second = right + M.Unit;
+        int best = 1, lowest = 0;
+        for (int split = 1; split < GroupCount; split++) {
+            int height = std::max(LayoutColumn(0, split, M.Unit, width),
+                                  LayoutColumn(split, GroupCount, second, width));
+            if (split == 1 || height < lowest) best = split, lowest = height;
+        }
+        bottom = std::max(LayoutColumn(0, best, M.Unit, width),
+                          LayoutColumn(best, GroupCount, second, width));
+        right = second + width;
+    }
+    CenterCaption(ProductIDResetButton, TextWidth(ProductIDResetButton.GetText()));
+    bottom = PlaceFormButtons(FormOKButton, FormCancelButton, right, bottom + M.Unit);
+    SetClientSize(right + M.Unit, bottom + M.Unit);
 }
 
-int TTiledDisplayTopologyForm::LayoutRadioGroup(const RadioGroup &radio, int width, int top) {
-    int left = M.Unit + M.GroupInset;
+bool TTiledDisplayTopologyForm::FitsScreen(int clientHeight) const {
+    RECT frame = {0, 0, 0, clientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_EXSTYLE)));
+    RECT area = {};
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return true;
+    return frame.bottom - frame.top <= area.bottom - area.top;
+}
+
+// Groups first to last - 1 one under another from the top; returns the bottom of the last.
+int TTiledDisplayTopologyForm::LayoutColumn(int first, int last, int left, int width) {
+    const RadioGroup *const radios[] = {&Enclosures, &SingleTile, &MultipleTile};
+    const EditPair *const pairs[] = {&Tiles, &Location, &Size};
+    const int radioCount = 3, pairCount = 3;
+    int top = M.Unit, bottom = top;
+    for (int group = first; group < last; group++) {
+        if (group > first) top = bottom + M.GroupCaptionGap;
+        if (group < radioCount) bottom = LayoutRadioGroup(*radios[group], left, width, top);
+        else if (group < radioCount + pairCount)
+            bottom = LayoutPair(*pairs[group - radioCount], left, width, top);
+        else if (group == radioCount + pairCount) bottom = LayoutBezelGroup(left, width, top);
+        else bottom = LayoutTopologyIDGroup(left, width, top);
+    }
+    return bottom;
+}
+
+int TTiledDisplayTopologyForm::LayoutRadioGroup(const RadioGroup &radio, int left, int width,
+                                                int top) {
+    int x = left + M.GroupInset;
     int row = top + M.GroupTop;
     for (int i = 0; i < radio.Count; i++) {
         RadioButton &button = *radio.Buttons[i];
-        button.SetBounds(left, row, RadioButtonWidth(button.GetText()), M.RadioHeight);
+        button.SetBounds(x, row, RadioButtonWidth(button.GetText()), M.RadioHeight);
         row += M.RadioHeight;
     }
     int bottom = row + M.GroupBottom;
-    radio.Group->SetBounds(M.Unit, top, width, bottom - top);
+    radio.Group->SetBounds(left, top, width, bottom - top);
     return bottom;
 }
 
@@ -214,8 +251,8 @@ void TTiledDisplayTopologyForm::PlaceLabel(Label &label, int left, int row) {
 }
 
 // The two edits of a pair with their separator centred in the gap between them.
-int TTiledDisplayTopologyForm::LayoutPair(const EditPair &pair, int width, int top) {
-    int x = M.Unit + M.GroupInset;
+int TTiledDisplayTopologyForm::LayoutPair(const EditPair &pair, int left, int width, int top) {
+    int x = left + M.GroupInset;
     int row = top + M.GroupTop;
     int editWidth = EditWidth(pair.Length);
     pair.First->SetBounds(x, row, editWidth, M.EditHeight);
@@ -224,40 +261,39 @@ int TTiledDisplayTopologyForm::LayoutPair(const EditPair &pair, int width, int t
     x += TextWidth(pair.Separator->GetText()) + M.LabelGap;
     pair.Second->SetBounds(x, row, editWidth, M.EditHeight);
     int bottom = row + M.EditHeight + M.GroupBottom;
-    pair.Group->SetBounds(M.Unit, top, width, bottom - top);
+    pair.Group->SetBounds(left, top, width, bottom - top);
     return bottom;
 }
 
-int TTiledDisplayTopologyForm::LayoutBezelGroup(int width, int top) {
-    int left = M.Unit + M.GroupInset;
-    int column = left + GetLabelColumn();
+int TTiledDisplayTopologyForm::LayoutBezelGroup(int left, int width, int top) {
+    int x = left + M.GroupInset;
+    int column = x + GetLabelColumn();
     int row = top + M.GroupTop;
     for (int i = 0; i < static_cast<int>(std::size(BezelLabels)); i++) {
         if (i > 0) row += M.EditHeight + M.RowGap;
-        PlaceLabel(*BezelLabels[i], left, row);
+        PlaceLabel(*BezelLabels[i], x, row);
         Numbers[PixelMultiplierField + i].Input->SetBounds(column, row, EditWidth(BezelLength),
                                                            M.EditHeight);
     }
     int bottom = row + M.EditHeight + M.GroupBottom;
-    BezelGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    BezelGroupBox.SetBounds(left, top, width, bottom - top);
     return bottom;
 }
 
 // The product ID with its Reset button at the right edge; the serial number under it reaching
 // to the same edge.
-int TTiledDisplayTopologyForm::LayoutTopologyIDGroup(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = M.Unit + width - M.GroupInset;
-    int column = left + GetLabelColumn();
+int TTiledDisplayTopologyForm::LayoutTopologyIDGroup(int left, int width, int top) {
+    int x = left + M.GroupInset, right = left + width - M.GroupInset;
+    int column = x + GetLabelColumn();
     int row = top + M.GroupTop;
-    PlaceLabel(ProductIDLabel, left, row);
+    PlaceLabel(ProductIDLabel, x, row);
     ProductIDResetButton.SetBounds(right - M.ButtonWidth, row, M.ButtonWidth, M.ButtonHeight);
-    CenterCaption(ProductIDResetButton, TextWidth("Reset"));
     ProductID.SetBounds(column, row, right - M.ButtonWidth - M.SmallGap - column, M.EditHeight);
     row += M.EditHeight + M.RowGap;
-    PlaceLabel(SerialIDLabel, left, row);
+    PlaceLabel(SerialIDLabel, x, row);
     SerialID.SetBounds(column, row, right - column, M.EditHeight);
     int bottom = row + M.EditHeight + M.GroupBottom;
-    TopologyIDGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    TopologyIDGroupBox.SetBounds(left, top, width, bottom - top);
     return bottom;
 }
 

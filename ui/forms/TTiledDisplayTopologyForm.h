@@ -91,6 +91,8 @@ class TTiledDisplayTopologyForm : public TCommonForm {
 
   private:
     static const int MaxRadioButtons = 4;
+    // The group boxes in window order: three radio groups, three pairs, bezels, topology ID.
+    static const int GroupCount = 8;
 
     // A group of radio buttons that chooses one field's value; each button stands for its tag.
     struct RadioGroup {
@@ -123,10 +125,12 @@ class TTiledDisplayTopologyForm : public TCommonForm {
     void Layout();
     int GetGroupWidth() const;
     int GetLabelColumn() const;
-    int LayoutRadioGroup(const RadioGroup &radio, int width, int top);
-    int LayoutPair(const EditPair &pair, int width, int top);
-    int LayoutBezelGroup(int width, int top);
-    int LayoutTopologyIDGroup(int width, int top);
+    bool FitsScreen(int clientHeight) const;
+    int LayoutColumn(int first, int last, int left, int width);
+    int LayoutRadioGroup(const RadioGroup &radio, int left, int width, int top);
+    int LayoutPair(const EditPair &pair, int left, int width, int top);
+    int LayoutBezelGroup(int left, int width, int top);
+    int LayoutTopologyIDGroup(int left, int width, int top);
     void PlaceLabel(Label &label, int left, int row);
     void ChooseRadio(const RadioGroup &radio, int tag);
     void ShowRadio(const RadioGroup &radio);
