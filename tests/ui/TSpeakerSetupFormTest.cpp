@@ -176,6 +176,20 @@ TEST(TSpeakerSetupForm, AllSpeakers) {
     EXPECT_EQ(w.Enabled(), "1111");
 }
 
+// A button that disables itself hands the keyboard focus on to an enabled control.
+TEST(TSpeakerSetupForm, FocusLeavesADisabledButton) {
+    SpeakerWindow w;
+    for (PushButton *button : {&w.Window.Speaker51Button, &w.Window.SpeakerResetButton}) {
+        button->SetFocus();
+        Click(*button);
+        EXPECT_FALSE(button->IsEnabled());
+        HWND focus = GetFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, button->GetHandle());
+        EXPECT_TRUE(IsWindowEnabled(focus));
+    }
+}
+
 TEST(TSpeakerSetupForm, EscapeCancels) {
     SpeakerWindow w;
     Click(w.Window.SpeakerCheckBox3);

@@ -387,8 +387,12 @@ TEST(TTiledDisplayTopologyForm, DefaultIDInLowerCase) {
     TiledWindow w(StoredBlock, "GSM5b08");
     EXPECT_EQ(w.Window.ProductID.GetText(), "GSM5B08");
     EXPECT_TRUE(w.Window.ProductIDResetButton.IsEnabled());
+    w.Window.ProductIDResetButton.SetFocus();
     Click(w.Window.ProductIDResetButton);
     EXPECT_EQ(w.Window.ProductID.GetText(), "GSM5b08");
+    // The button disabled itself and handed the keyboard focus on.
+    EXPECT_FALSE(w.Window.ProductIDResetButton.IsEnabled());
+    EXPECT_TRUE(GetFocus() && IsWindowEnabled(GetFocus()));
     EXPECT_TRUE(w.CanOK());
     EXPECT_EQ(Encode(w.Topology)[19], 0x08);
     EXPECT_EQ(Encode(w.Topology)[20], 0x5B);

@@ -325,7 +325,7 @@ void TTiledDisplayTopologyForm::Refresh(const Control *group) {
         ShowValue(ProductID, text, Topology->IsProductIDValid());
         ShowValue(SerialID, FormatFixed(Topology->GetSerialID(), SerialIDLength, 0),
                   Topology->IsSerialIDValid());
-        ProductIDResetButton.SetEnabled(Topology->CanResetProductID());
+        SetButtonEnabled(ProductIDResetButton, Topology->CanResetProductID());
     }
     FormOKButton.SetEnabled(Topology->IsValid());
     Updating = false;
