@@ -69,6 +69,14 @@ void OpenAddDIDTwentyFourBytes();
 void OpenDIDDetailedFull();
 void OpenDIDDetailedEmpty();
 void OpenDIDDetailedNoRoom();
+// The tiled display topology window: new from a reference size, filled, and invalid input. The
+// speaker setup window: a preset, every speaker, none.
+void OpenTiledNew();
+void OpenTiledFilled();
+void OpenTiledInvalid();
+void OpenSpeakerPreset();
+void OpenSpeakerAll();
+void OpenSpeakerNone();
 
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.
