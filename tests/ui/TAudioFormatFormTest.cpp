@@ -158,6 +158,7 @@ TEST(TAudioFormatForm, StoredDescriptors) {
         Third third;
         int depths;
         const char *bitRate, *flags;
+        Bytes encoded; // when not the bytes read
     };
     const Case cases[] = {
         {{0x09, 0x7F, 0x07}, LPCMLine, 1, 0x7F, Third::BitDepths, 0x07, "640", "0"},
@@ -170,6 +171,16 @@ TEST(TAudioFormatForm, StoredDescriptors) {
         {{0x78, 0x07, 0xFF}, ExtensionLine, 0, 0x07, Third::Flags, 0x07, "640", "255"},
         // Format 0 is in no line of the list; its flags byte is shown.
         {{0x01, 0x06, 0x05}, -1, 1, 0x06, Third::Flags, 0x07, "640", "5"},
+        // The bits no field holds are dropped.
+        {{0x89, 0xFF, 0xFF},
+         LPCMLine,
+         1,
+         0x7F,
+         Third::BitDepths,
+         0x07,
+         "640",
+         "0",
+         {0x09, 0x7F, 0x07}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.bytes[0]));
@@ -185,7 +196,7 @@ TEST(TAudioFormatForm, StoredDescriptors) {
         EXPECT_TRUE(w.CanOK());
         // Unchanged, it encodes to what it was read from.
         Click(f.FormOKButton);
-        EXPECT_EQ(Encode(w.Format), c.bytes);
+        EXPECT_EQ(Encode(w.Format), c.encoded.empty() ? c.bytes : c.encoded);
     }
 }
 

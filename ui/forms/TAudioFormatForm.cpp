@@ -76,9 +76,9 @@ void TAudioFormatForm::CreateControls() {
 // The groups are stacked at the common dialog width unless a caption, a name in the lists or
 // an edit row needs more; the three groups of the third byte share one place.
 void TAudioFormatForm::Layout() {
-    // A drop-down list shows its line beside the arrow button, which is about as wide as the
-    // box is high.
-    int arrow = M.EditHeight + M.Unit;
+    // A drop-down list shows its line between an inner margin and the arrow button, which is
+    // about as wide as the box is high; a unit's room on each side keeps the line clear of both.
+    int arrow = M.EditHeight + 2 * M.Unit;
     int formatWidth = 0, channelsWidth = 0;
     char name[32];
     for (int code = FirstOfferedFormat; AudioFormatClass::GetFormatName(code, name, sizeof name);
