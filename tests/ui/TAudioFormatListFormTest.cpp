@@ -168,9 +168,15 @@ TEST(TAudioFormatListForm, Room) {
             EXPECT_EQ(f.AudioListBox.GetCount(), 1);
             EXPECT_TRUE(w.Row(0).empty());
             EXPECT_EQ(DrawRow(f.AudioListBox, 0).TextColor, GetSysColor(COLOR_GRAYTEXT));
-            // A click on the placeholder row edits nothing.
+            // A click on the placeholder row edits nothing, nor does a double click.
             ClickRow(f.AudioListBox, 0);
             EXPECT_EQ(w.Buttons(), c.buttons);
+            ModalDriver::Expectation shown = ModalDriver::Expect(
+                "Audio Format", [](HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); });
+            DoubleClickRow(f.AudioListBox, 0);
+            EXPECT_FALSE(shown.Ran());
+            ModalDriver::Clear();
+            EXPECT_EQ(Encode(w.List), Bytes{0x20});
         } else {
             EXPECT_EQ(f.AudioListBox.GetCount(), w.List.GetCount());
         }
@@ -264,6 +270,12 @@ TEST(TAudioFormatListForm, AddAndEdit) {
         Click(f.AudioEditButton);
     };
     const Action doubleClick4 = [](TAudioFormatListForm &f) { DoubleClickRow(f.AudioListBox, 4); };
+    // The first click of the double click takes the selection away; the double click edits
+    // the row all the same.
+    const Action doubleClickSelected4 = [](TAudioFormatListForm &f) {
+        ClickRow(f.AudioListBox, 4);
+        DoubleClickRow(f.AudioListBox, 4);
+    };
     const Play ok = [](TAudioFormatForm &w) { Click(w.FormOKButton); };
     const Play cancel = [](TAudioFormatForm &w) { Click(w.FormCancelButton); };
     // AC-3 at 448 kbit/s, stereo, 48 kHz only.
@@ -331,6 +343,8 @@ TEST(TAudioFormatListForm, AddAndEdit) {
         {"edit, bad input, Cancel", edit1, badThenCancel, FiveFormats, 1},
         {"double click edits", doubleClick4, flags9, Block({d0, d1, d2, d3, {0x01, 0x06, 0x09}}),
          4},
+        {"double click on the selected row", doubleClickSelected4, flags9,
+         Block({d0, d1, d2, d3, {0x01, 0x06, 0x09}}), 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
