@@ -62,16 +62,19 @@ void TAudioFormatListForm::CreateControls() {
 // The list is as wide as the resolution lists, or as its row of buttons, or as the columns need
 // for their widest texts with a digit's room after each.
 void TAudioFormatListForm::Layout() {
+    // The twelfth of the list's width that lets a column of `shares` twelfths hold the text.
     int twelfth = 0;
+    auto fit = [&](const char *text, int shares) {
+        twelfth = std::max(twelfth, (TextWidth(text) + M.DigitWidth + shares - 1) / shares);
+    };
     char name[32];
     for (int code = 0; AudioFormatClass::GetFormatName(code, name, sizeof name); code++)
-        twelfth = std::max(twelfth, (TextWidth(name) + M.DigitWidth + 1) / ColumnShares[0]);
-    const char *widest[] = {nullptr, WidestCount, WidestChannels, WidestDetails};
-    for (int i = 1; i < ColumnCount; i++)
-        twelfth = std::max(twelfth, (TextWidth(widest[i]) + M.DigitWidth + ColumnShares[i] - 1) /
-                                        ColumnShares[i]);
-    // The rows start a few pixels into the list, inside its frame.
-    int columns = Twelfths * twelfth + 4 + 3;
+        fit(name, ColumnShares[0]);
+    fit(WidestCount, ColumnShares[1]);
+    fit(WidestChannels, ColumnShares[2]);
+    fit(WidestDetails, ColumnShares[3]);
+    // The twelfths left free at the right take up the frame and the rows' left margin.
+    int columns = Twelfths * twelfth;
     int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
                     2 * M.ArrowButtonSize + M.SmallGap;
     int listWidth = std::max({M.ListWidth, buttonRow, columns});
