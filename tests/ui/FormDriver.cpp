@@ -108,6 +108,10 @@ DrawnRow DrawRow(ListBox &list, int index) {
     SendMessageA(Parent(list), WM_DRAWITEM, list.GetID(), reinterpret_cast<LPARAM>(&item));
     drawn.TextColor = GetTextColor(dc);
     drawn.BackgroundColor = GetBkColor(dc);
+    drawn.Ink = 0;
+    for (int y = 0; y < list.GetRowHeight(); y++)
+        for (int x = 0; x < 400; x++)
+            if (GetPixel(dc, x, y) != drawn.BackgroundColor) drawn.Ink++;
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -29,10 +29,12 @@ void PressKey(Control &focus, int key);
 // The colours the control paints with, as its parent answers Windows' colour query.
 COLORREF TextColorOf(Control &control);
 COLORREF BackgroundColorOf(Control &control);
-// The rows of an owner-drawn list as drawn: text and colours of each row.
+// The rows of an owner-drawn list as drawn: text and colours of each row, and how many pixels
+// differ from the background (a bold row has more ink than the same text in regular weight).
 struct DrawnRow {
     std::string Text;
     COLORREF TextColor, BackgroundColor;
+    int Ink;
 };
 DrawnRow DrawRow(ListBox &list, int index);
 // A mouse click (down and up) on a row of a list, and a double click.

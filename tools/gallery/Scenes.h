@@ -45,6 +45,31 @@ void OpenHDRFull();
 void OpenHDROneByte();
 void OpenHDRNoRoom();
 
+// The TV resolution windows: a full list, an empty one, a 4:2:0 block without room; a
+// descriptor of the table, one under "Other resolution" and one with a code out of range.
+void OpenTVListFull();
+void OpenTVListEmpty();
+void OpenTVListNoRoom();
+void OpenTVResolutionTableMode();
+void OpenTVResolutionOther();
+void OpenTVResolutionInvalid();
+// The HDMI support window: every part, the tightest room, an empty block with room, invalid
+// input; the HDMI resolution window on a mode's format and on an other code out of range.
+void OpenHDMISupportFull();
+void OpenHDMISupportTightest();
+void OpenHDMISupportEmpty();
+void OpenHDMISupportInvalid();
+void OpenHDMIResolution();
+void OpenHDMIResolutionOther();
+// The add data block windows: CEA-861 with room for every kind and with 5 bytes, DisplayID with
+// 24 bytes; the DisplayID detailed resolution list full, empty and without room.
+void OpenAddCEARoom();
+void OpenAddCEAFiveBytes();
+void OpenAddDIDTwentyFourBytes();
+void OpenDIDDetailedFull();
+void OpenDIDDetailedEmpty();
+void OpenDIDDetailedNoRoom();
+
 // The audio format windows: the list full, empty and without room; the format window for LPCM,
 // AC-3, DTS-HD, format code 0 and an invalid bit rate.
 void OpenAudioListFull();

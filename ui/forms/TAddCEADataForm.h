@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/AddCEADataClass.h"
+#include "ui/forms/TAddDataForm.h"
+
+// "Add Data Block" for a CEA-861 extension block: nine kinds of data block.
+class TAddCEADataForm : public TAddDataForm {
+  public:
+    explicit TAddCEADataForm(Form *owner);
+
+    bool SetElement(AddCEADataClass *element) {
+        SetChoices(element);
+        return true;
+    }
+
+    RadioButton TVRadioButton;
+    RadioButton AudioRadioButton;
+    RadioButton SpeakerRadioButton;
+    RadioButton HDMIRadioButton;
+    RadioButton HDMI2RadioButton;
+    RadioButton FreeSyncRadioButton;
+    RadioButton ColorimetryRadioButton;
+    RadioButton VideoCapabilityRadioButton;
+    RadioButton HDRStaticRadioButton;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/AddDataClass.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/GroupBox.h"
+#include "ui/window/PushButton.h"
+#include "ui/window/RadioButton.h"
+
+#include <vector>
+
+// "Add Data Block": picks the kind of a new data block among the kinds that fit the bytes the
+// extension block has left, one radio button per kind. The choice record is the caller's; it
+// reads the choice on OK. The CEA-861 and DisplayID windows differ only in their buttons.
+class TAddDataForm : public TCommonForm {
+  public:
+    // Shows the record in the type group (or everything for null) and enables OK.
+    void Refresh(const Control *group);
+
+    // A radio button's click: the button's choice number.
+    void TypeRadioButtonClick(int choice);
+
+    GroupBox TypeGroupBox;
+    PushButton FormOKButton;
+    PushButton FormCancelButton;
+
+  protected:
+    explicit TAddDataForm(Form *owner);
+    // Creates the group with one button per kind of `kinds`, in table order, and lays them out.
+    void CreateControls(const AddDataClass &kinds, RadioButton *const *buttons);
+    void SetChoices(AddDataClass *element) { Element = element; }
+
+  private:
+    void Layout();
+
+    std::vector<RadioButton *> Buttons;
+    AddDataClass *Element = nullptr;
+    bool Updating = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/DetailedResolutionClass.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/BitmapButton.h"
+#include "ui/window/GroupBox.h"
+#include "ui/window/ListBox.h"
+#include "ui/window/PushButton.h"
+
+class DIDDetailedResolutionListClass;
+
+// "Detailed Resolutions": edits the timings of one DisplayID detailed resolutions data block in
+// place, each timing in the detailed resolution window. The caller stores the list on OK and
+// discards it on Cancel.
+class TDIDDetailedResolutionListForm : public TCommonForm {
+  public:
+    explicit TDIDDetailedResolutionListForm(Form *owner);
+
+    // `reference` gives the starting values of a new timing; it is taken in the 20-byte form.
+    bool SetElement(DIDDetailedResolutionListClass *list, const DetailedResolutionClass &reference);
+    // Shows the list in the group (everything for null) and selects `index` in it.
+    void Refresh(const Control *group, int index);
+
+    void DetailedListBoxDrawItem(ListRow &row);
+    // Mouse-down, click (the selection moved) and double click on the list.
+    void DetailedListBoxClick();
+    void DetailedListBoxSelect();
+    void DetailedListBoxDoubleClick();
+    void DetailedAddButtonClick();
+    void DetailedEditButtonClick();
+    void DetailedDeleteButtonClick();
+    void DetailedDeleteAllButtonClick();
+    void DetailedResetButtonClick();
+    void DetailedUpButtonClick();
+    void DetailedDownButtonClick();
+
+    GroupBox DetailedGroupBox;
+    ListBox DetailedListBox;
+    PushButton DetailedAddButton, DetailedEditButton, DetailedDeleteButton, DetailedDeleteAllButton,
+        DetailedResetButton;
+    BitmapButton DetailedUpButton, DetailedDownButton;
+
+    PushButton FormOKButton;
+    PushButton FormCancelButton;
+
+  private:
+    void CreateControls();
+    void Layout();
+    void FillList(int index);
+    void RefreshButtons();
+    // Edits the timing in the detailed resolution window; true on OK.
+    bool EditTiming(DetailedResolutionClass &timing);
+
+    DIDDetailedResolutionListClass *List = nullptr;
+    DetailedResolutionClass ReferenceResolution;
+    bool Updating = false;
+    // The selection at the last button update and at the last mouse-down.
+    int LastIndex = -1;
+    int DownIndex = -1;
+};

@@ -1,0 +1,620 @@
+#include "ui/forms/THDMISupportForm.h"
+
+#include "model/HDMIResolutionClass.h"
+#include "ui/ResourceIds.h"
+#include "ui/forms/THDMIResolutionForm.h"
+
+#include <algorithm>
+
+namespace {
+
+// The longest address, "15.15.15.15".
+const int AddressLength = 11;
+const char WidestAddress[] = "15.15.15.15";
+// The clock in MHz, up to 1275.
+const int ClockLength = 4;
+// Latencies in ms, up to 500.
+const int LatencyLength = 3;
+// The code list shows four rows in each of its two columns.
+const int ResolutionRows = 4;
+const int ResolutionColumns = 2;
+
+const char ColorFormatsCaption[] = " Color formats ";
+const char ColorFormatsFullCaption[] = " Color formats (no space left for deep color) ";
+const char FeaturesCaption[] = " Supported features ";
+const char TMDSClockCaption[] = " Maximum TMDS clock ";
+const char ContentTypesCaption[] = " Supported content types ";
+const char NoSpaceSuffix[] = "(no space left) ";
+const char LatencyCaption[] = " Latency information ";
+const char LatencyNoInterlacedCaption[] =
+    " Latency information (no space left for interlaced data) ";
+const char LatencyFullCaption[] = " Latency information (no space left) ";
+const char ResolutionsCaption[] = " HDMI resolutions ";
+const char NoResolutions[] = "No HDMI resolutions";
+
+const int TextSize = 80;
+
+} // namespace
+
+THDMISupportForm::THDMISupportForm(Form *owner) : TCommonForm(owner, "HDMI Support") {
+    CreateControls();
+    Layout();
+    CenterOnOwner();
+    OnShow = [this] { Refresh(nullptr, -1); };
+}
+
+void THDMISupportForm::CreateControls() {
+    // Creation order is the tab order.
+    PhysicalAddressGroupBox.Create(*this, " Source physical address ");
+    PhysicalAddress.Create(*this, AddressLength);
+    PhysicalAddressLabel.Create(*this, "(A.B.C.D)");
+
+    ColorFormatsGroupBox.Create(*this, ColorFormatsCaption);
+    YCbCr422.Create(*this, "YCbCr 4:2:2");
+    YCbCr444.Create(*this, "YCbCr 4:4:4");
+    DeepColorYCbCr444.Create(*this, "YCbCr 4:4:4 deep color");
+    DeepColor30bit.Create(*this, "30-bit deep color (10 bpc)");
+    DeepColor36bit.Create(*this, "36-bit deep color (12 bpc)");
+    DeepColor48bit.Create(*this, "48-bit deep color (16 bpc)");
+
+    FeaturesGroupBox.Create(*this, FeaturesCaption);
+    SupportsAI.Create(*this, "Supports ACP/ISRC");
+    DualLinkDVI.Create(*this, "Supports dual-link DVI");
+
+    TMDSClockGroupBox.Create(*this, TMDSClockCaption);
+    OverrideTMDSClock.Create(*this, "Override maximum TMDS clock:");
+    TMDSClock.Create(*this, ClockLength);
+    TMDSClockLabel.Create(*this, "MHz");
+
+    ContentTypesGroupBox.Create(*this, ContentTypesCaption);
+    CheckBox *contentTypes[] = {&ContentType0, &ContentType1, &ContentType2, &ContentType3};
+    const char *contentCaptions[] = {"Graphics", "Photo", "Cinema", "Game"};
+    for (int tag = 0; tag < 4; tag++) {
+        contentTypes[tag]->Create(*this, contentCaptions[tag]);
+        contentTypes[tag]->OnClick = [this, tag] { ContentTypeClick(tag); };
+    }
+
+    LatencyGroupBox.Create(*this, LatencyCaption);
+    IncludeLatency.Create(*this, "Include latency data:");
+    VideoSupported.Create(*this, "Video:");
+    VideoLatency.Create(*this, LatencyLength);
+    VideoLatencyLabel.Create(*this, "ms");
+    AudioSupported.Create(*this, "Audio:");
+    AudioLatency.Create(*this, LatencyLength);
+    AudioLatencyLabel.Create(*this, "ms");
+    IncludeInterlacedLatency.Create(*this, "Include interlaced data:");
+    InterlacedVideoSupported.Create(*this, "Video:");
+    InterlacedVideoLatency.Create(*this, LatencyLength);
+    InterlacedVideoLatencyLabel.Create(*this, "ms");
+    InterlacedAudioSupported.Create(*this, "Audio:");
+    InterlacedAudioLatency.Create(*this, LatencyLength);
+    InterlacedAudioLatencyLabel.Create(*this, "ms");
+
+    HDMIResolutionsGroupBox.Create(*this, ResolutionsCaption);
+    HDMIResolutionsListBox.Create(*this, M.TextHeight, ResolutionColumns);
+    HDMIResolutionsAddButton.Create(*this, "Add...");
+    HDMIResolutionsEditButton.Create(*this, "Edit...");
+    HDMIResolutionsDeleteButton.Create(*this, "Delete");
+    HDMIResolutionsDeleteAllButton.Create(*this, "Delete all");
+    HDMIResolutionsResetButton.Create(*this, "Reset");
+    HDMIResolutionsUpButton.Create(*this);
+    HDMIResolutionsDownButton.Create(*this);
+    SetArrowGlyph(HDMIResolutionsUpButton, UpArrowGlyph);
+    SetArrowGlyph(HDMIResolutionsDownButton, DownArrowGlyph);
+
+    CreateFormButtons(FormOKButton, FormCancelButton);
+
+    using S = HDMISupportClass;
+    Flags = {
+        {&DeepColorYCbCr444, &S::GetDeepColorY444, &S::SetDeepColorY444, &ColorFormatsGroupBox},
+        {&DeepColor30bit, &S::GetDeepColor30, &S::SetDeepColor30, &ColorFormatsGroupBox},
+        {&DeepColor36bit, &S::GetDeepColor36, &S::SetDeepColor36, &ColorFormatsGroupBox},
+        {&DeepColor48bit, &S::GetDeepColor48, &S::SetDeepColor48, &ColorFormatsGroupBox},
+        {&SupportsAI, &S::GetSupportsAI, &S::SetSupportsAI, &FeaturesGroupBox},
+        {&DualLinkDVI, &S::GetDualLinkDVI, &S::SetDualLinkDVI, &FeaturesGroupBox},
+        {&OverrideTMDSClock, &S::GetOverrideTMDSClock, &S::SetOverrideTMDSClock,
+         &TMDSClockGroupBox},
+        {&IncludeLatency, &S::GetLatencyPresent, &S::SetLatencyPresent, &LatencyGroupBox},
+        {&VideoSupported, &S::GetVideoLatencySupported, &S::SetVideoLatencySupported,
+         &LatencyGroupBox},
+        {&AudioSupported, &S::GetAudioLatencySupported, &S::SetAudioLatencySupported,
+         &LatencyGroupBox},
+        {&IncludeInterlacedLatency, &S::GetInterlacedLatencyPresent,
+         &S::SetInterlacedLatencyPresent, &LatencyGroupBox},
+        {&InterlacedVideoSupported, &S::GetInterlacedVideoLatencySupported,
+         &S::SetInterlacedVideoLatencySupported, &LatencyGroupBox},
+        {&InterlacedAudioSupported, &S::GetInterlacedAudioLatencySupported,
+         &S::SetInterlacedAudioLatencySupported, &LatencyGroupBox},
+    };
+    for (const FlagBox &flag : Flags) {
+        CheckBox &box = *flag.Box;
+        box.OnClick = [this, &box] { FlagClick(box); };
+    }
+    Latencies = {
+        {&VideoSupported, &VideoLatency, &VideoLatencyLabel, &S::GetVideoLatencySupported,
+         &S::GetVideoLatency, &S::SetVideoLatency, &S::IsVideoLatencyValid, false},
+        {&AudioSupported, &AudioLatency, &AudioLatencyLabel, &S::GetAudioLatencySupported,
+         &S::GetAudioLatency, &S::SetAudioLatency, &S::IsAudioLatencyValid, false},
+        {&InterlacedVideoSupported, &InterlacedVideoLatency, &InterlacedVideoLatencyLabel,
+         &S::GetInterlacedVideoLatencySupported, &S::GetInterlacedVideoLatency,
+         &S::SetInterlacedVideoLatency, &S::IsInterlacedVideoLatencyValid, true},
+        {&InterlacedAudioSupported, &InterlacedAudioLatency, &InterlacedAudioLatencyLabel,
+         &S::GetInterlacedAudioLatencySupported, &S::GetInterlacedAudioLatency,
+         &S::SetInterlacedAudioLatency, &S::IsInterlacedAudioLatencyValid, true},
+    };
+    for (const LatencyRow &row : Latencies) {
+        Edit &edit = *row.Latency;
+        edit.OnChange = [this, &edit] { LatencyChange(edit); };
+        edit.OnExit = [this] { LatencyExit(); };
+    }
+
+    PhysicalAddress.OnChange = [this] { PhysicalAddressChange(); };
+    PhysicalAddress.OnExit = [this] { PhysicalAddressExit(); };
+    YCbCr422.OnClick = [this] { YCbCrClick(YCbCr422); };
+    YCbCr444.OnClick = [this] { YCbCrClick(YCbCr444); };
+    TMDSClock.OnChange = [this] { TMDSClockChange(); };
+    TMDSClock.OnExit = [this] { TMDSClockExit(); };
+
+    HDMIResolutionsListBox.OnDrawRow = [this](ListRow &row) {
+        HDMIResolutionsListBoxDrawItem(row);
+    };
+    HDMIResolutionsListBox.OnMouseDown = [this] { HDMIResolutionsListBoxMouseDown(); };
+    HDMIResolutionsListBox.OnClick = [this] { HDMIResolutionsListBoxClick(); };
+    HDMIResolutionsListBox.OnDoubleClick = [this] { HDMIResolutionsListBoxDoubleClick(); };
+    HDMIResolutionsAddButton.OnClick = [this] { HDMIResolutionsAddButtonClick(); };
+    HDMIResolutionsEditButton.OnClick = [this] { HDMIResolutionsEditButtonClick(); };
+    HDMIResolutionsDeleteButton.OnClick = [this] { HDMIResolutionsDeleteButtonClick(); };
+    HDMIResolutionsDeleteAllButton.OnClick = [this] { HDMIResolutionsDeleteAllButtonClick(); };
+    HDMIResolutionsResetButton.OnClick = [this] { HDMIResolutionsResetButtonClick(); };
+    HDMIResolutionsUpButton.OnClick = [this] { HDMIResolutionsUpButtonClick(); };
+    HDMIResolutionsDownButton.OnClick = [this] { HDMIResolutionsDownButtonClick(); };
+}
+
+// ---- Layout: seven groups stacked at one width, each in a left and a right half ----
+
+void THDMISupportForm::Layout() {
+    // The code list and its row of buttons set the width, unless a half or a caption needs more.
+    int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
+                    2 * M.ArrowButtonSize + M.SmallGap;
+    int inner = std::max(M.ListWidth, buttonRow);
+    int half = 0;
+    for (CheckBox *box : {&YCbCr422, &YCbCr444, &DeepColorYCbCr444, &DeepColor30bit,
+                          &DeepColor36bit, &DeepColor48bit, &SupportsAI, &DualLinkDVI,
+                          &ContentType0, &ContentType1, &ContentType2, &ContentType3})
+        half = std::max(half, BoxWidth(*box));
+    int latencyRow = M.CheckBoxExtra +
+                     std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported)) +
+                     EditWidth(LatencyLength) + M.LabelGap + TextWidth(VideoLatencyLabel.GetText());
+    half =
+        std::max({half, latencyRow, BoxWidth(IncludeLatency), BoxWidth(IncludeInterlacedLatency)});
+    inner = std::max(inner, 2 * half + M.Unit);
+    int clockRow = BoxWidth(OverrideTMDSClock) + EditWidth(ClockLength) + M.LabelGap +
+                   TextWidth(TMDSClockLabel.GetText());
+    inner = std::max(inner, clockRow);
+    std::string captions[] = {ColorFormatsFullCaption,
+                              std::string(FeaturesCaption) + NoSpaceSuffix,
+                              std::string(TMDSClockCaption) + NoSpaceSuffix,
+                              std::string(ContentTypesCaption) + NoSpaceSuffix,
+                              LatencyNoInterlacedCaption,
+                              std::string(ResolutionsCaption) + "(7 slots left) "};
+    for (const std::string &caption : captions)
+        inner = std::max(inner, TextWidth(caption));
+    // Even, so that both halves are the same; a unit apart.
+    inner += inner % 2;
+    ColumnWidth = inner / 2 - M.Unit / 2;
+    int width = inner + 2 * M.GroupInset;
+
+    int top = LayoutPhysicalAddress(width, M.Unit);
+    top = LayoutColorFormats(width, top + M.GroupCaptionGap);
+    top = LayoutFeatures(width, top + M.GroupCaptionGap);
+    top = LayoutTMDSClock(width, top + M.GroupCaptionGap);
+    top = LayoutContentTypes(width, top + M.GroupCaptionGap);
+    top = LayoutLatency(width, top + M.GroupCaptionGap);
+    top = LayoutResolutions(width, top + M.GroupCaptionGap);
+    int bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, top + M.Unit);
+    SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
+}
+
+// At large fonts a caption can come out a few pixels wider than measured, and wider still when
+// the box is disabled and its caption embossed: the box reaches a unit beyond it.
+int THDMISupportForm::BoxWidth(const CheckBox &box) const {
+    return CheckBoxWidth(box.GetText()) + M.Unit;
+}
+
+// Where the right half of a group of that width begins.
+int THDMISupportForm::RightHalf(int width) const {
+    return M.Unit + M.GroupInset + (width - 2 * M.GroupInset) / 2;
+}
+
+// Boxes in a column span its width, so that nothing cuts their captions short.
+int THDMISupportForm::StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top) {
+    for (CheckBox *box : boxes) {
+        box->SetBounds(left, top, ColumnWidth, M.CheckBoxHeight);
+        top += M.CheckBoxHeight;
+    }
+    return top;
+}
+
+// An edit row: an optional check box, the edit after it and its unit label, the box and the
+// label centred on the edit.
+void THDMISupportForm::PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int editWidth,
+                                    Label &unit, int left, int top) {
+    if (box)
+        box->SetBounds(left, top + (M.EditHeight - M.CheckBoxHeight) / 2, boxWidth,
+                       M.CheckBoxHeight);
+    int x = left + boxWidth;
+    edit.SetBounds(x, top, editWidth, M.EditHeight);
+    x += editWidth + M.LabelGap;
+    // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
+    unit.SetBounds(x, top + (M.EditHeight - M.TextHeight) / 2,
+                   TextWidth(unit.GetText()) + M.LabelGap, M.TextHeight);
+}
+
+int THDMISupportForm::LayoutPhysicalAddress(int width, int top) {
+    int left = M.Unit + M.GroupInset;
+    int row = top + M.GroupTop;
+    // The widest address between the edit's margins, as EditWidth counts them for digits.
+    int editWidth = TextWidth(WidestAddress) + M.Unit + M.Unit / 2;
+    PlaceEditRow(nullptr, 0, PhysicalAddress, editWidth, PhysicalAddressLabel, left, row);
+    int bottom = row + M.EditHeight + M.GroupBottom;
+    PhysicalAddressGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int THDMISupportForm::LayoutColorFormats(int width, int top) {
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+    int row = top + M.GroupTop;
+    int end = StackBoxes({&YCbCr422, &YCbCr444, &DeepColorYCbCr444}, left, row);
+    StackBoxes({&DeepColor30bit, &DeepColor36bit, &DeepColor48bit}, right, row);
+    int bottom = end + M.GroupBottom;
+    ColorFormatsGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int THDMISupportForm::LayoutFeatures(int width, int top) {
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+    int row = top + M.GroupTop;
+    int end = StackBoxes({&SupportsAI}, left, row);
+    StackBoxes({&DualLinkDVI}, right, row);
+    int bottom = end + M.GroupBottom;
+    FeaturesGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int THDMISupportForm::LayoutTMDSClock(int width, int top) {
+    int left = M.Unit + M.GroupInset;
+    int row = top + M.GroupTop;
+    PlaceEditRow(&OverrideTMDSClock, BoxWidth(OverrideTMDSClock), TMDSClock, EditWidth(ClockLength),
+                 TMDSClockLabel, left, row);
+    int bottom = row + M.EditHeight + M.GroupBottom;
+    TMDSClockGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int THDMISupportForm::LayoutContentTypes(int width, int top) {
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+    int row = top + M.GroupTop;
+    int end = StackBoxes({&ContentType0, &ContentType1}, left, row);
+    StackBoxes({&ContentType2, &ContentType3}, right, row);
+    int bottom = end + M.GroupBottom;
+    ContentTypesGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+// Progressive data on the left, interlaced on the right: the include box, and under it,
+// indented to its caption, a box, an edit and "ms" for video and for audio.
+int THDMISupportForm::LayoutLatency(int width, int top) {
+    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+    int boxWidth = std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported));
+    int editWidth = EditWidth(LatencyLength);
+    int row = top + M.GroupTop;
+    StackBoxes({&IncludeLatency}, left, row);
+    StackBoxes({&IncludeInterlacedLatency}, right, row);
+    row += M.CheckBoxHeight + M.RowGap;
+    // Video then audio in each half.
+    for (size_t i = 0; i < Latencies.size(); i++) {
+        const LatencyRow &latency = Latencies[i];
+        int x = (latency.Interlaced ? right : left) + M.CheckBoxExtra;
+        int y = row + static_cast<int>(i % 2) * (M.EditHeight + M.RowGap);
+        PlaceEditRow(latency.Supported, boxWidth, *latency.Latency, editWidth, *latency.Unit, x, y);
+    }
+    int bottom = row + 2 * M.EditHeight + M.RowGap + M.GroupBottom;
+    LatencyGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+int THDMISupportForm::LayoutResolutions(int width, int top) {
+    int inner = M.Unit + M.GroupInset;
+    int innerWidth = width - 2 * M.GroupInset;
+    int listTop = top + M.GroupTop;
+    int listHeight = ResolutionRows * M.TextHeight + 4;
+    HDMIResolutionsListBox.SetBounds(inner, listTop, innerWidth, listHeight);
+    HDMIResolutionsListBox.SetColumnWidth((innerWidth - 4) / ResolutionColumns);
+    int buttonTop = listTop + listHeight + M.SmallGap;
+    int x = inner;
+    for (PushButton *button :
+         {&HDMIResolutionsAddButton, &HDMIResolutionsEditButton, &HDMIResolutionsDeleteButton,
+          &HDMIResolutionsDeleteAllButton, &HDMIResolutionsResetButton}) {
+        int buttonWidth =
+            button == &HDMIResolutionsDeleteAllButton ? M.WideButtonWidth : M.ButtonWidth;
+        button->SetBounds(x, buttonTop, buttonWidth, M.ButtonHeight);
+        CenterCaption(*button, TextWidth(button->GetText()));
+        x += buttonWidth + M.SmallGap;
+    }
+    int right = inner + innerWidth;
+    HDMIResolutionsDownButton.SetBounds(right - M.ArrowButtonSize, buttonTop, M.ArrowButtonSize,
+                                        M.ArrowButtonSize);
+    HDMIResolutionsUpButton.SetBounds(right - 2 * M.ArrowButtonSize - M.SmallGap, buttonTop,
+                                      M.ArrowButtonSize, M.ArrowButtonSize);
+    int bottom = buttonTop + M.ButtonHeight + M.GroupBottom;
+    HDMIResolutionsGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    return bottom;
+}
+
+// ---- Refresh ----
+
+void THDMISupportForm::SetGroupCaption(GroupBox &group, const char *title, bool room) {
+    group.SetText(room ? std::string(title) : std::string(title) + NoSpaceSuffix);
+}
+
+// The enabled look: the valid or invalid colour and the unit in the normal text colour; the
+// disabled look: the button face, text and unit grey.
+void THDMISupportForm::ShowEdit(Edit &edit, Label *unit, bool enabled, bool valid, int value) {
+    edit.SetEnabled(enabled);
+    // The edit being typed in keeps exactly what the user typed until it loses the focus.
+    if (!edit.HasFocus()) edit.SetText(FormatInt(value));
+    edit.SetTextColor(enabled ? GetValidColor(valid) : GetSysColor(COLOR_GRAYTEXT));
+    if (unit) unit->SetTextColor(GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+}
+
+void THDMISupportForm::Refresh(const Control *group, int index) {
+    if (!Element || !Formats) return;
+    Updating = true;
+    if (!group || group == &PhysicalAddressGroupBox) {
+        char text[16];
+        Element->GetPhysicalAddress(text, sizeof text);
+        if (!PhysicalAddress.HasFocus()) PhysicalAddress.SetText(text);
+        PhysicalAddress.SetTextColor(GetValidColor(Element->IsPhysicalAddressValid()));
+    }
+    bool flags = Element->HasSpaceForFlags();
+    if (!group || group == &ColorFormatsGroupBox) {
+        ColorFormatsGroupBox.SetText(flags ? ColorFormatsCaption : ColorFormatsFullCaption);
+        YCbCr422.SetChecked(Formats->GetYCbCr422());
+        YCbCr444.SetChecked(Formats->GetYCbCr444());
+    }
+    if (!group || group == &FeaturesGroupBox)
+        SetGroupCaption(FeaturesGroupBox, FeaturesCaption, flags);
+    if (!group || group == &TMDSClockGroupBox) {
+        bool room = Element->HasSpaceForTMDSClock();
+        SetGroupCaption(TMDSClockGroupBox, TMDSClockCaption, room);
+        OverrideTMDSClock.SetEnabled(room);
+        ShowEdit(TMDSClock, &TMDSClockLabel, room && Element->GetOverrideTMDSClock(),
+                 Element->IsTMDSClockValid(), Element->GetMaxTMDSClock());
+    }
+    if (!group || group == &ContentTypesGroupBox) {
+        bool room = Element->HasSpaceForContentTypes();
+        SetGroupCaption(ContentTypesGroupBox, ContentTypesCaption, room);
+        CheckBox *boxes[] = {&ContentType0, &ContentType1, &ContentType2, &ContentType3};
+        for (int tag = 0; tag < 4; tag++) {
+            boxes[tag]->SetEnabled(room);
+            boxes[tag]->SetChecked(Element->GetContentType(tag));
+        }
+    }
+    for (const FlagBox &flag : Flags) {
+        if (group && group != flag.Group) continue;
+        flag.Box->SetChecked((Element->*flag.Get)());
+        if (flag.Group == &ColorFormatsGroupBox || flag.Group == &FeaturesGroupBox)
+            flag.Box->SetEnabled(flags);
+    }
+    if (!group || group == &LatencyGroupBox || group == &HDMIResolutionsGroupBox) {
+        RefreshLatency();
+        RefreshResolutions(index);
+    }
+    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    Updating = false;
+}
+
+void THDMISupportForm::RefreshLatency() {
+    bool room = Element->HasSpaceForLatency();
+    bool interlacedRoom = Element->HasSpaceForInterlacedLatency();
+    LatencyGroupBox.SetText(room ? (interlacedRoom ? LatencyCaption : LatencyNoInterlacedCaption)
+                                 : LatencyFullCaption);
+    bool l = room && Element->GetLatencyPresent();
+    bool i = l && interlacedRoom && Element->GetInterlacedLatencyPresent();
+    IncludeLatency.SetEnabled(room);
+    IncludeLatency.SetChecked(Element->GetLatencyPresent());
+    IncludeInterlacedLatency.SetEnabled(l && interlacedRoom);
+    IncludeInterlacedLatency.SetChecked(Element->GetInterlacedLatencyPresent());
+    for (const LatencyRow &row : Latencies) {
+        bool present = row.Interlaced ? i : l;
+        bool supported = (Element->*row.GetSupported)();
+        row.Supported->SetEnabled(present);
+        row.Supported->SetChecked(supported);
+        ShowEdit(*row.Latency, row.Unit, present && supported, (Element->*row.IsValid)(),
+                 (Element->*row.Get)());
+    }
+}
+
+void THDMISupportForm::SetListEnabled(bool enabled) {
+    ListBox &list = HDMIResolutionsListBox;
+    list.SetEnabled(enabled);
+    if (enabled)
+        list.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
+    else
+        list.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
+}
+
+void THDMISupportForm::RefreshResolutions(int index) {
+    HDMIResolutionListClass &list = Element->GetVICList();
+    char text[TextSize];
+    list.GetSlotsLeftText(ResolutionsCaption, text, sizeof text);
+    HDMIResolutionsGroupBox.SetText(text);
+    bool usable = list.GetCapacity() > 0;
+    SetListEnabled(usable);
+    if (!usable) index = -1;
+    ListBox &box = HDMIResolutionsListBox;
+    box.Clear();
+    HDMIResolutionClass resolution;
+    for (int i = 0; list.Get(i, resolution); i++)
+        box.Add(resolution.GetText(text, sizeof text) ? text : "");
+    if (box.GetCount() == 0) box.Add(NoResolutions);
+    box.SetItemIndex(index);
+    RefreshResolutionButtons();
+}
+
+void THDMISupportForm::RefreshResolutionButtons() {
+    HDMIResolutionListClass &list = Element->GetVICList();
+    int s = HDMIResolutionsListBox.GetItemIndex();
+    ResolutionsLastIndex = s;
+    HDMIResolutionsAddButton.SetEnabled(list.CanAdd());
+    HDMIResolutionsEditButton.SetEnabled(list.CanEdit(s));
+    HDMIResolutionsDeleteButton.SetEnabled(list.CanDelete(s));
+    HDMIResolutionsDeleteAllButton.SetEnabled(list.CanDeleteAll());
+    HDMIResolutionsResetButton.SetEnabled(list.CanReset());
+    HDMIResolutionsUpButton.SetEnabled(list.CanExchange(s, s - 1));
+    HDMIResolutionsDownButton.SetEnabled(list.CanExchange(s, s + 1));
+}
+
+// ---- Events ----
+
+void THDMISupportForm::PhysicalAddressChange() {
+    if (Updating) return;
+    Element->SetPhysicalAddress(PhysicalAddress.GetText().c_str());
+    Refresh(&PhysicalAddressGroupBox, -1);
+}
+
+void THDMISupportForm::PhysicalAddressExit() {
+    if (Updating) return;
+    Refresh(&PhysicalAddressGroupBox, -1);
+}
+
+void THDMISupportForm::YCbCrClick(CheckBox &box) {
+    if (Updating) return;
+    if (&box == &YCbCr422)
+        Formats->SetYCbCr422(box.IsChecked());
+    else
+        Formats->SetYCbCr444(box.IsChecked());
+    Refresh(&ColorFormatsGroupBox, -1);
+}
+
+void THDMISupportForm::FlagClick(CheckBox &box) {
+    if (Updating) return;
+    for (const FlagBox &flag : Flags) {
+        if (flag.Box != &box) continue;
+        (Element->*flag.Set)(box.IsChecked());
+        // The latency data and the codes share the room: keep the code selection.
+        int index = flag.Group == &LatencyGroupBox ? HDMIResolutionsListBox.GetItemIndex() : -1;
+        Refresh(flag.Group, index);
+        return;
+    }
+}
+
+void THDMISupportForm::TMDSClockChange() {
+    if (Updating) return;
+    Element->SetMaxTMDSClock(ParseInt(TMDSClock.GetText()));
+    Refresh(&TMDSClockGroupBox, -1);
+}
+
+void THDMISupportForm::TMDSClockExit() {
+    if (Updating) return;
+    Refresh(&TMDSClockGroupBox, -1);
+}
+
+void THDMISupportForm::ContentTypeClick(int tag) {
+    if (Updating) return;
+    CheckBox *boxes[] = {&ContentType0, &ContentType1, &ContentType2, &ContentType3};
+    Element->SetContentType(tag, boxes[tag]->IsChecked());
+    Refresh(&ContentTypesGroupBox, -1);
+}
+
+void THDMISupportForm::LatencyChange(Edit &edit) {
+    if (Updating) return;
+    for (const LatencyRow &row : Latencies)
+        if (row.Latency == &edit) (Element->*row.Set)(ParseInt(edit.GetText()));
+    Refresh(&LatencyGroupBox, HDMIResolutionsListBox.GetItemIndex());
+}
+
+void THDMISupportForm::LatencyExit() {
+    if (Updating) return;
+    Refresh(&LatencyGroupBox, HDMIResolutionsListBox.GetItemIndex());
+}
+
+// ---- The code list ----
+
+void THDMISupportForm::HDMIResolutionsListBoxDrawItem(ListRow &row) {
+    HDMIResolutionClass resolution;
+    bool normal =
+        Element && Element->GetVICList().Get(row.Index, resolution) && resolution.IsKnown();
+    DrawItem(HDMIResolutionsListBox, row, HDMIResolutionsListBox.GetRow(row.Index).c_str(), normal,
+             false);
+}
+
+// A click on the row already selected takes the selection away.
+void THDMISupportForm::HDMIResolutionsListBoxMouseDown() {
+    ResolutionsDownIndex = HDMIResolutionsListBox.GetItemIndex();
+    if (ResolutionsDownIndex == ResolutionsLastIndex) HDMIResolutionsListBox.SetItemIndex(-1);
+    RefreshResolutionButtons();
+}
+
+void THDMISupportForm::HDMIResolutionsListBoxClick() {
+    RefreshResolutionButtons();
+}
+
+void THDMISupportForm::HDMIResolutionsListBoxDoubleClick() {
+    HDMIResolutionsListBox.SetItemIndex(ResolutionsDownIndex);
+    RefreshResolutionButtons();
+    if (Element->GetVICList().CanEdit(ResolutionsDownIndex)) HDMIResolutionsEditButtonClick();
+    ResolutionsLastIndex = -1;
+}
+
+void THDMISupportForm::HDMIResolutionsAddButtonClick() {
+    HDMIResolutionClass resolution;
+    THDMIResolutionForm form(this);
+    form.SetElement(&resolution);
+    if (form.ShowModal() != ModalResult::OK) return;
+    HDMIResolutionListClass &list = Element->GetVICList();
+    list.Add(resolution);
+    Refresh(&HDMIResolutionsGroupBox, list.GetCount() - 1);
+}
+
+void THDMISupportForm::HDMIResolutionsEditButtonClick() {
+    int s = HDMIResolutionsListBox.GetItemIndex();
+    HDMIResolutionClass resolution;
+    if (!Element->GetVICList().Get(s, resolution)) return;
+    THDMIResolutionForm form(this);
+    form.SetElement(&resolution);
+    if (form.ShowModal() != ModalResult::OK) return;
+    Element->GetVICList().Set(s, resolution);
+    Refresh(&HDMIResolutionsGroupBox, s);
+}
+
+void THDMISupportForm::HDMIResolutionsDeleteButtonClick() {
+    int s = HDMIResolutionsListBox.GetItemIndex();
+    HDMIResolutionListClass &list = Element->GetVICList();
+    list.Delete(s);
+    Refresh(&HDMIResolutionsGroupBox, s < list.GetCount() ? s : -1);
+}
+
+void THDMISupportForm::HDMIResolutionsDeleteAllButtonClick() {
+    Element->GetVICList().DeleteAll();
+    Refresh(&HDMIResolutionsGroupBox, -1);
+}
+
+void THDMISupportForm::HDMIResolutionsResetButtonClick() {
+    Element->GetVICList().Reset();
+    Refresh(&HDMIResolutionsGroupBox, -1);
+}
+
+void THDMISupportForm::MoveResolution(int step) {
+    int s = HDMIResolutionsListBox.GetItemIndex();
+    Element->GetVICList().Exchange(s, s + step);
+    Refresh(&HDMIResolutionsGroupBox, s + step);
+}
+
+void THDMISupportForm::HDMIResolutionsUpButtonClick() {
+    MoveResolution(-1);
+}
+
+void THDMISupportForm::HDMIResolutionsDownButtonClick() {
+    MoveResolution(1);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/TVResolutionListClass.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/BitmapButton.h"
+#include "ui/window/CheckBox.h"
+#include "ui/window/GroupBox.h"
+#include "ui/window/ListBox.h"
+#include "ui/window/PushButton.h"
+
+// "TV Resolutions": edits a video data block's short video descriptors in place, and switches
+// the block between the plain and the YCbCr 4:2:0 kind. Add... and Edit... open the descriptor
+// window; the caller acts on OK only.
+class TTVResolutionListForm : public TCommonForm {
+  public:
+    explicit TTVResolutionListForm(Form *owner);
+
+    bool SetElement(TVResolutionListClass *list) {
+        List = list;
+        return true;
+    }
+    // Refreshes the group (null or TVGroupBox), selecting `index` in the list.
+    void Refresh(const Control *group, int index);
+
+    void YCbCr420Click();
+    void TVListBoxDrawItem(ListRow &row);
+    void TVListBoxMouseDown();
+    void TVListBoxClick();
+    void TVListBoxDoubleClick();
+    void TVAddButtonClick();
+    void TVEditButtonClick();
+    void TVDeleteButtonClick();
+    void TVDeleteAllButtonClick();
+    void TVResetButtonClick();
+    void TVUpButtonClick();
+    void TVDownButtonClick();
+
+    GroupBox TVGroupBox;
+    CheckBox YCbCr420;
+    ListBox TVListBox;
+    PushButton TVAddButton, TVEditButton, TVDeleteButton, TVDeleteAllButton, TVResetButton;
+    BitmapButton TVUpButton, TVDownButton;
+    PushButton FormOKButton;
+    PushButton FormCancelButton;
+
+  private:
+    void CreateControls();
+    void Layout();
+    // Enables the buttons for the selection; the list events run this alone.
+    void RefreshButtons();
+    void FillList(int index);
+
+    TVResolutionListClass *List = nullptr;
+    bool Updating = false;
+    // The selection at the last button update, and when the mouse last went down.
+    int LastIndex = -1;
+    int ClickIndex = -1;
+};
