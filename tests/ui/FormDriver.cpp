@@ -86,6 +86,15 @@ void PressKey(Control &focus, int key) {
     Application::ProcessPendingMessages();
 }
 
+void HoldShift(bool down) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_SHIFT;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+    Application::ProcessPendingMessages();
+}
+
 COLORREF TextColorOf(Control &control) { return QueryColor(control, true); }
 
 COLORREF BackgroundColorOf(Control &control) { return QueryColor(control, false); }

@@ -24,6 +24,8 @@ void Leave(Control &control);
 void Click(Control &control);
 // Picks a line in a drop-down list as the user does.
 void Choose(ComboBox &box, int index);
+// Holds the Shift key down, or lets it go, as the keyboard does: the asynchronous key state.
+void HoldShift(bool down);
 // Presses a key in the form that holds the focus (Enter, Escape, Tab).
 void PressKey(Control &focus, int key);
 // The colours the control paints with, as its parent answers Windows' colour query.

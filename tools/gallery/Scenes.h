@@ -78,6 +78,25 @@ void OpenExtensionVTB();
 void OpenExtensionDisplayID();
 void OpenExtensionDefault();
 void OpenExtensionDisplayID2();
+// The tiled display topology window: new from a reference size, filled, and invalid input. The
+// speaker setup window: a preset, every speaker, none.
+void OpenTiledNew();
+void OpenTiledFilled();
+void OpenTiledInvalid();
+void OpenSpeakerPreset();
+void OpenSpeakerAll();
+void OpenSpeakerNone();
+
+// The audio format windows: the list full, empty and without room; the format window for LPCM,
+// AC-3, DTS-HD, format code 0 and an invalid bit rate.
+void OpenAudioListFull();
+void OpenAudioListEmpty();
+void OpenAudioListNoRoom();
+void OpenAudioFormatLPCM();
+void OpenAudioFormatAC3();
+void OpenAudioFormatDTSHD();
+void OpenAudioFormatOther();
+void OpenAudioFormatInvalid();
 
 // Scenes of the main window: lists filled, an empty display, the established boxes, a display
 // marked for deletion.

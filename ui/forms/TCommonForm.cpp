@@ -159,6 +159,13 @@ int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right,
     return top + M.FormButtonHeight;
 }
 
+void TCommonForm::SetButtonEnabled(PushButton &button, bool enabled) {
+    if (!enabled && button.HasFocus())
+        if (HWND next = GetNextDlgTabItem(GetHandle(), button.GetHandle(), FALSE))
+            ::SetFocus(next);
+    button.SetEnabled(enabled);
+}
+
 COLORREF TCommonForm::GetValidColor(bool valid) const {
     return valid ? GetSysColor(COLOR_WINDOWTEXT) : InvalidColor;
 }

@@ -4,6 +4,7 @@ bool Edit::Create(Form &owner, int maxLength, bool upperCase) {
     DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (upperCase ? ES_UPPERCASE : 0);
     if (!CreateHandle(owner, "EDIT", "", style, WS_EX_CLIENTEDGE)) return false;
     SendMessageA(GetHandle(), EM_LIMITTEXT, maxLength, 0);
+    Subclass();
     return true;
 }
 
@@ -27,4 +28,14 @@ HBRUSH Edit::OnColor(HDC dc) {
     ::SetTextColor(dc, TextColor);
     SetBkColor(dc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     return GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE);
+}
+
+LRESULT Edit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Control characters (Backspace, Ctrl+V) are commands, not text.
+    if (message == WM_CHAR && OnKeyPress && wParam >= ' ' && wParam <= 0xFF) {
+        char key = static_cast<char>(wParam);
+        OnKeyPress(key);
+        wParam = static_cast<unsigned char>(key);
+    }
+    return DefaultMessage(message, wParam, lParam);
 }

@@ -15,9 +15,14 @@ class Edit : public Control {
 
     std::function<void()> OnChange;
     std::function<void()> OnExit;
+    // A typed character before the edit takes it; the handler may replace it.
+    std::function<void(char &key)> OnKeyPress;
 
     void OnCommand(int code) override;
     HBRUSH OnColor(HDC dc) override;
+
+  protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
     COLORREF TextColor = GetSysColor(COLOR_WINDOWTEXT);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/AudioFormatListClass.h"
+#include "ui/forms/TCommonForm.h"
+#include "ui/window/BitmapButton.h"
+#include "ui/window/GroupBox.h"
+#include "ui/window/ListBox.h"
+#include "ui/window/PushButton.h"
+
+#include <string>
+
+// "Audio Formats": edits the short audio descriptors of an audio data block in place, as a list
+// with the list buttons; Add... and Edit... open the "Audio Format" window on one descriptor.
+// The caller discards the list on Cancel.
+class TAudioFormatListForm : public TCommonForm {
+  public:
+    // Format name, channel count, the word "channel(s)" and the details.
+    static constexpr int ColumnCount = 4;
+
+    explicit TAudioFormatListForm(Form *owner);
+
+    bool SetElement(AudioFormatListClass *element) {
+        Element = element;
+        return true;
+    }
+    // Refreshes the group (or everything for null) and selects `index` in the list.
+    void Refresh(const Control *group, int index);
+    // The texts a descriptor row shows in its columns and whether its format is a known one;
+    // false for the placeholder row.
+    bool GetRowTexts(int row, std::string (&texts)[ColumnCount], bool &known);
+
+    void AudioListBoxDrawItem(ListRow &row);
+    void AudioListBoxMouseDown();
+    void AudioListBoxClick();
+    void AudioListBoxDoubleClick();
+    void AudioAddButtonClick();
+    void AudioEditButtonClick();
+    void AudioDeleteButtonClick();
+    void AudioDeleteAllButtonClick();
+    void AudioResetButtonClick();
+    void AudioUpButtonClick();
+    void AudioDownButtonClick();
+
+    GroupBox AudioGroupBox;
+    ListBox AudioListBox;
+    PushButton AudioAddButton, AudioEditButton, AudioDeleteButton, AudioDeleteAllButton,
+        AudioResetButton;
+    BitmapButton AudioUpButton, AudioDownButton;
+    PushButton FormOKButton;
+    PushButton FormCancelButton;
+
+  private:
+    void CreateControls();
+    void Layout();
+    void RefreshButtons();
+    void SetListEnabled(bool enabled);
+
+    AudioFormatListClass *Element = nullptr;
+    bool Updating = false;
+    // The selection at the last button update and at the last mouse-down: a click on the row
+    // that was already selected takes the selection away.
+    int AudioLastIndex = -1;
+    int AudioDownIndex = -1;
+};
