@@ -14,13 +14,14 @@ bool SetValue(const std::string &key, const char *name, DWORD type, const void *
     return result == ERROR_SUCCESS;
 }
 
-bool Query(const std::string &key, const char *name, std::vector<unsigned char> *data) {
+bool Query(const std::string &key, const char *name, std::vector<unsigned char> *data,
+           DWORD *type) {
     HKEY handle;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
         return false;
     BYTE buffer[1024];
     DWORD size = sizeof buffer;
-    LONG result = RegQueryValueExA(handle, name, nullptr, nullptr, buffer, &size);
+    LONG result = RegQueryValueExA(handle, name, nullptr, type, buffer, &size);
     RegCloseKey(handle);
     if (result != ERROR_SUCCESS) return false;
     if (data) data->assign(buffer, buffer + size);
