@@ -20,11 +20,58 @@ void ListGroup::Create(TCommonForm &form) {
     form.SetArrowGlyph(Down, DownArrowGlyph);
 }
 
-int ListGroup::GetListWidth(const TCommonForm &form) {
+void ListGroup::Attach(std::function<ListClass *()> list, std::function<void(int)> refresh) {
+    Source = std::move(list);
+    Show = std::move(refresh);
+    List.OnMouseDown = [this] {
+        if (ListClass *list = Source()) {
+            MouseDown();
+            RefreshButtons(*list);
+        }
+    };
+    List.OnClick = [this] {
+        if (ListClass *list = Source()) RefreshButtons(*list);
+    };
+    List.OnDoubleClick = [this] {
+        ListClass *list = Source();
+        if (!list) return;
+        int row = DoubleClick();
+        RefreshButtons(*list);
+        if (list->CanEdit(row) && Edit.OnClick) Edit.OnClick();
+        EndDoubleClick();
+    };
+    Delete.OnClick = [this] {
+        ListClass &list = *Source();
+        int s = List.GetItemIndex();
+        list.Delete(s);
+        Show(s < list.GetCount() ? s : -1);
+    };
+    DeleteAll.OnClick = [this] {
+        Source()->DeleteAll();
+        Show(-1);
+    };
+    Reset.OnClick = [this] {
+        Source()->Reset();
+        Show(-1);
+    };
+    for (int step : {-1, 1}) {
+        BitmapButton &arrow = step < 0 ? Up : Down;
+        arrow.OnClick = [this, step] {
+            int s = List.GetItemIndex();
+            Source()->Exchange(s, s + step);
+            Show(s + step);
+        };
+    }
+}
+
+int ListGroup::GetButtonRowWidth(const TCommonForm &form) {
     const CommonMetrics &m = form.GetMetrics();
-    int buttonRow = 4 * m.ButtonWidth + m.WideButtonWidth + 4 * m.SmallGap + m.Unit +
-                    2 * m.ArrowButtonSize + m.SmallGap;
-    return std::max(m.ListWidth, buttonRow);
+    return 4 * m.ButtonWidth + m.WideButtonWidth + 4 * m.SmallGap + m.Unit + 2 * m.ArrowButtonSize +
+           m.SmallGap;
+}
+
+int ListGroup::GetListWidth(const TCommonForm &form) {
+    return std::max(form.GetMetrics().ListWidth, GetButtonRowWidth(form));
 }
 
 int ListGroup::Layout(TCommonForm &form, int left, int top, int width, int listHeight) {

@@ -5,6 +5,8 @@
 #include "ui/window/ListBox.h"
 #include "ui/window/PushButton.h"
 
+#include <functional>
+
 class ListClass;
 class TCommonForm;
 
@@ -14,13 +16,22 @@ class TCommonForm;
 // selection.
 class ListGroup {
   public:
-    ListGroup(GroupBox &group, ListBox &list, PushButton &add, PushButton &edit,
-              PushButton &remove, PushButton &deleteAll, PushButton &reset, BitmapButton &up,
-              BitmapButton &down, const char *caption, int columns = 1)
+    ListGroup(GroupBox &group, ListBox &list, PushButton &add, PushButton &edit, PushButton &remove,
+              PushButton &deleteAll, PushButton &reset, BitmapButton &up, BitmapButton &down,
+              const char *caption, int columns = 1)
         : Group(group), List(list), Add(add), Edit(edit), Delete(remove), DeleteAll(deleteAll),
           Reset(reset), Up(up), Down(down), Caption(caption), Columns(columns) {}
 
     void Create(TCommonForm &form);
+    // For a window whose group shows one list of its own: hooks the list's mouse events and the
+    // Delete, Delete all, Reset and arrow buttons. `list` gives the list (null while the window
+    // has no element), `refresh` shows the group again with the row it is given selected, and
+    // a double click on a row that can be edited runs the Edit... button's event. Add..., Edit...
+    // and the drawing of the rows stay with the window.
+    void Attach(std::function<ListClass *()> list, std::function<void(int)> refresh);
+
+    // The row of buttons under the list: five buttons, then the two arrows at the right.
+    static int GetButtonRowWidth(const TCommonForm &form);
     // The narrowest list that still fits the row of buttons under it.
     static int GetListWidth(const TCommonForm &form);
     // Places the frame at (left, top) with a list of `listHeight` pixels; returns the frame's
@@ -52,4 +63,9 @@ class ListGroup {
     // The selection seen at the last button update, and the selection at the last mouse-down.
     int LastIndex = -1;
     int DownIndex = -1;
+
+  private:
+    // What Attach hooks the events to.
+    std::function<ListClass *()> Source;
+    std::function<void(int)> Show;
 };

@@ -1,7 +1,6 @@
 #include "ui/forms/TAudioFormatListForm.h"
 
 #include "model/AudioFormatClass.h"
-#include "ui/ResourceIds.h"
 #include "ui/forms/TAudioFormatForm.h"
 
 #include <algorithm>
@@ -24,7 +23,10 @@ const int TextSize = 64;
 
 } // namespace
 
-TAudioFormatListForm::TAudioFormatListForm(Form *owner) : TCommonForm(owner, "Audio Formats") {
+TAudioFormatListForm::TAudioFormatListForm(Form *owner)
+    : TCommonForm(owner, "Audio Formats"),
+      Audio(AudioGroupBox, AudioListBox, AudioAddButton, AudioEditButton, AudioDeleteButton,
+            AudioDeleteAllButton, AudioResetButton, AudioUpButton, AudioDownButton, AudioCaption) {
     CreateControls();
     Layout();
     CenterOnOwner();
@@ -33,30 +35,13 @@ TAudioFormatListForm::TAudioFormatListForm(Form *owner) : TCommonForm(owner, "Au
 
 void TAudioFormatListForm::CreateControls() {
     // Creation order is the tab order.
-    AudioGroupBox.Create(*this, AudioCaption);
-    AudioListBox.Create(*this, M.TextHeight);
-    AudioAddButton.Create(*this, "Add...");
-    AudioEditButton.Create(*this, "Edit...");
-    AudioDeleteButton.Create(*this, "Delete");
-    AudioDeleteAllButton.Create(*this, "Delete all");
-    AudioResetButton.Create(*this, "Reset");
-    AudioUpButton.Create(*this);
-    AudioDownButton.Create(*this);
-    SetArrowGlyph(AudioUpButton, UpArrowGlyph);
-    SetArrowGlyph(AudioDownButton, DownArrowGlyph);
+    Audio.Create(*this);
     CreateFormButtons(FormOKButton, FormCancelButton);
 
     AudioListBox.OnDrawRow = [this](ListRow &row) { AudioListBoxDrawItem(row); };
-    AudioListBox.OnMouseDown = [this] { AudioListBoxMouseDown(); };
-    AudioListBox.OnClick = [this] { AudioListBoxClick(); };
-    AudioListBox.OnDoubleClick = [this] { AudioListBoxDoubleClick(); };
     AudioAddButton.OnClick = [this] { AudioAddButtonClick(); };
     AudioEditButton.OnClick = [this] { AudioEditButtonClick(); };
-    AudioDeleteButton.OnClick = [this] { AudioDeleteButtonClick(); };
-    AudioDeleteAllButton.OnClick = [this] { AudioDeleteAllButtonClick(); };
-    AudioResetButton.OnClick = [this] { AudioResetButtonClick(); };
-    AudioUpButton.OnClick = [this] { AudioUpButtonClick(); };
-    AudioDownButton.OnClick = [this] { AudioDownButtonClick(); };
+    Audio.Attach([this] { return Element; }, [this](int index) { Refresh(&AudioGroupBox, index); });
 }
 
 // The list is as wide as the resolution lists, or as its row of buttons, or as the columns need
@@ -75,45 +60,12 @@ void TAudioFormatListForm::Layout() {
     fit(WidestDetails, ColumnShares[3]);
     // The twelfths left free at the right take up the frame and the rows' left margin.
     int columns = Twelfths * twelfth;
-    int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
-                    2 * M.ArrowButtonSize + M.SmallGap;
-    int listWidth = std::max({M.ListWidth, buttonRow, columns});
+    int listWidth = std::max(ListGroup::GetListWidth(*this), columns);
     int groupWidth = listWidth + 2 * M.GroupInset;
 
-    int top = M.Unit;
-    int inner = M.Unit + M.GroupInset;
-    int listTop = top + M.GroupTop;
-    int listHeight = ListRows * M.TextHeight + 4;
-    AudioListBox.SetBounds(inner, listTop, listWidth, listHeight);
-
-    int buttonTop = listTop + listHeight + M.SmallGap;
-    int x = inner;
-    PushButton *buttons[] = {&AudioAddButton, &AudioEditButton, &AudioDeleteButton,
-                             &AudioDeleteAllButton, &AudioResetButton};
-    for (PushButton *button : buttons) {
-        int width = button == &AudioDeleteAllButton ? M.WideButtonWidth : M.ButtonWidth;
-        button->SetBounds(x, buttonTop, width, M.ButtonHeight);
-        CenterCaption(*button, TextWidth(button->GetText()));
-        x += width + M.SmallGap;
-    }
-    int right = inner + listWidth;
-    AudioDownButton.SetBounds(right - M.ArrowButtonSize, buttonTop, M.ArrowButtonSize,
-                              M.ArrowButtonSize);
-    AudioUpButton.SetBounds(right - 2 * M.ArrowButtonSize - M.SmallGap, buttonTop,
-                            M.ArrowButtonSize, M.ArrowButtonSize);
-    int bottom = buttonTop + M.ButtonHeight + M.GroupBottom;
-    AudioGroupBox.SetBounds(M.Unit, top, groupWidth, bottom - top);
-
+    int bottom = Audio.Layout(*this, M.Unit, M.Unit, groupWidth, ListHeight(ListRows));
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + groupWidth, bottom + M.Unit);
     SetClientSize(groupWidth + 2 * M.Unit, bottom + M.Unit);
-}
-
-void TAudioFormatListForm::SetListEnabled(bool enabled) {
-    AudioListBox.SetEnabled(enabled);
-    if (enabled)
-        AudioListBox.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
-    else
-        AudioListBox.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
 }
 
 void TAudioFormatListForm::Refresh(const Control *group, int index) {
@@ -123,7 +75,7 @@ void TAudioFormatListForm::Refresh(const Control *group, int index) {
         char text[TextSize];
         if (Element->GetSlotsLeftText(AudioCaption, text, sizeof text)) AudioGroupBox.SetText(text);
         bool usable = Element->GetCapacity() >= 1;
-        SetListEnabled(usable);
+        Audio.SetListEnabled(usable);
         if (!usable) index = -1;
         // The rows are drawn from the list itself; the list box only counts them.
         AudioListBox.Clear();
@@ -132,21 +84,9 @@ void TAudioFormatListForm::Refresh(const Control *group, int index) {
             AudioListBox.Add("");
         if (count == 0) AudioListBox.Add(NoFormatsText);
         AudioListBox.SetItemIndex(index);
-        RefreshButtons();
+        Audio.RefreshButtons(*Element);
     }
     Updating = false;
-}
-
-void TAudioFormatListForm::RefreshButtons() {
-    int s = AudioListBox.GetItemIndex();
-    AudioLastIndex = s;
-    AudioAddButton.SetEnabled(Element->CanAdd());
-    AudioEditButton.SetEnabled(Element->CanEdit(s));
-    AudioDeleteButton.SetEnabled(Element->CanDelete(s));
-    AudioDeleteAllButton.SetEnabled(Element->CanDeleteAll());
-    AudioResetButton.SetEnabled(Element->CanReset());
-    AudioUpButton.SetEnabled(Element->CanExchange(s, s - 1));
-    AudioDownButton.SetEnabled(Element->CanExchange(s, s + 1));
 }
 
 bool TAudioFormatListForm::GetRowTexts(int row, std::string (&texts)[ColumnCount], bool &known) {
@@ -178,23 +118,6 @@ void TAudioFormatListForm::AudioListBoxDrawItem(ListRow &row) {
     DrawColumns(AudioListBox, row, columns, ColumnCount, known, false);
 }
 
-void TAudioFormatListForm::AudioListBoxMouseDown() {
-    AudioDownIndex = AudioListBox.GetItemIndex();
-    if (AudioDownIndex == AudioLastIndex) AudioListBox.SetItemIndex(-1);
-    RefreshButtons();
-}
-
-void TAudioFormatListForm::AudioListBoxClick() {
-    RefreshButtons();
-}
-
-void TAudioFormatListForm::AudioListBoxDoubleClick() {
-    AudioListBox.SetItemIndex(AudioDownIndex);
-    RefreshButtons();
-    if (Element->CanEdit(AudioDownIndex)) AudioEditButtonClick();
-    AudioLastIndex = -1;
-}
-
 void TAudioFormatListForm::AudioAddButtonClick() {
     AudioFormatClass format;
     TAudioFormatForm window(this);
@@ -213,32 +136,4 @@ void TAudioFormatListForm::AudioEditButtonClick() {
     if (window.ShowModal() != ModalResult::OK) return;
     Element->Set(s, format);
     Refresh(&AudioGroupBox, s);
-}
-
-void TAudioFormatListForm::AudioDeleteButtonClick() {
-    int s = AudioListBox.GetItemIndex();
-    Element->Delete(s);
-    Refresh(&AudioGroupBox, s < Element->GetCount() ? s : -1);
-}
-
-void TAudioFormatListForm::AudioDeleteAllButtonClick() {
-    Element->DeleteAll();
-    Refresh(&AudioGroupBox, -1);
-}
-
-void TAudioFormatListForm::AudioResetButtonClick() {
-    Element->Reset();
-    Refresh(&AudioGroupBox, -1);
-}
-
-void TAudioFormatListForm::AudioUpButtonClick() {
-    int s = AudioListBox.GetItemIndex();
-    Element->Exchange(s, s - 1);
-    Refresh(&AudioGroupBox, s - 1);
-}
-
-void TAudioFormatListForm::AudioDownButtonClick() {
-    int s = AudioListBox.GetItemIndex();
-    Element->Exchange(s, s + 1);
-    Refresh(&AudioGroupBox, s + 1);
 }

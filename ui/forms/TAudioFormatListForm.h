@@ -1,11 +1,8 @@
 #pragma once
 
 #include "model/AudioFormatListClass.h"
+#include "ui/forms/ListGroup.h"
 #include "ui/forms/TCommonForm.h"
-#include "ui/window/BitmapButton.h"
-#include "ui/window/GroupBox.h"
-#include "ui/window/ListBox.h"
-#include "ui/window/PushButton.h"
 
 #include <string>
 
@@ -30,16 +27,8 @@ class TAudioFormatListForm : public TCommonForm {
     bool GetRowTexts(int row, std::string (&texts)[ColumnCount], bool &known);
 
     void AudioListBoxDrawItem(ListRow &row);
-    void AudioListBoxMouseDown();
-    void AudioListBoxClick();
-    void AudioListBoxDoubleClick();
     void AudioAddButtonClick();
     void AudioEditButtonClick();
-    void AudioDeleteButtonClick();
-    void AudioDeleteAllButtonClick();
-    void AudioResetButtonClick();
-    void AudioUpButtonClick();
-    void AudioDownButtonClick();
 
     GroupBox AudioGroupBox;
     ListBox AudioListBox;
@@ -52,13 +41,8 @@ class TAudioFormatListForm : public TCommonForm {
   private:
     void CreateControls();
     void Layout();
-    void RefreshButtons();
-    void SetListEnabled(bool enabled);
 
     AudioFormatListClass *Element = nullptr;
     bool Updating = false;
-    // The selection at the last button update and at the last mouse-down: a click on the row
-    // that was already selected takes the selection away.
-    int AudioLastIndex = -1;
-    int AudioDownIndex = -1;
+    ListGroup Audio;
 };

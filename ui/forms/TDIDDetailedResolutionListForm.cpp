@@ -2,10 +2,7 @@
 
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/TimingGeometry.h"
-#include "ui/ResourceIds.h"
 #include "ui/forms/TDetailedResolutionForm.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -17,7 +14,10 @@ const int DetailedRows = 5;
 } // namespace
 
 TDIDDetailedResolutionListForm::TDIDDetailedResolutionListForm(Form *owner)
-    : TCommonForm(owner, "Detailed Resolutions"), ReferenceResolution(TimingGeometry::Descriptor) {
+    : TCommonForm(owner, "Detailed Resolutions"), ReferenceResolution(TimingGeometry::Descriptor),
+      Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
+               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton, DetailedUpButton,
+               DetailedDownButton, DetailedCaption) {
     CreateControls();
     Layout();
     CenterOnOwner();
@@ -34,62 +34,21 @@ bool TDIDDetailedResolutionListForm::SetElement(DIDDetailedResolutionListClass *
 
 void TDIDDetailedResolutionListForm::CreateControls() {
     // Creation order is the tab order.
-    DetailedGroupBox.Create(*this, DetailedCaption);
-    DetailedListBox.Create(*this, M.TextHeight);
-    DetailedAddButton.Create(*this, "Add...");
-    DetailedEditButton.Create(*this, "Edit...");
-    DetailedDeleteButton.Create(*this, "Delete");
-    DetailedDeleteAllButton.Create(*this, "Delete all");
-    DetailedResetButton.Create(*this, "Reset");
-    DetailedUpButton.Create(*this);
-    DetailedDownButton.Create(*this);
-    SetArrowGlyph(DetailedUpButton, UpArrowGlyph);
-    SetArrowGlyph(DetailedDownButton, DownArrowGlyph);
+    Detailed.Create(*this);
     CreateFormButtons(FormOKButton, FormCancelButton);
 
     DetailedListBox.OnDrawRow = [this](ListRow &row) { DetailedListBoxDrawItem(row); };
-    DetailedListBox.OnMouseDown = [this] { DetailedListBoxClick(); };
-    DetailedListBox.OnClick = [this] { DetailedListBoxSelect(); };
-    DetailedListBox.OnDoubleClick = [this] { DetailedListBoxDoubleClick(); };
     DetailedAddButton.OnClick = [this] { DetailedAddButtonClick(); };
     DetailedEditButton.OnClick = [this] { DetailedEditButtonClick(); };
-    DetailedDeleteButton.OnClick = [this] { DetailedDeleteButtonClick(); };
-    DetailedDeleteAllButton.OnClick = [this] { DetailedDeleteAllButtonClick(); };
-    DetailedResetButton.OnClick = [this] { DetailedResetButtonClick(); };
-    DetailedUpButton.OnClick = [this] { DetailedUpButtonClick(); };
-    DetailedDownButton.OnClick = [this] { DetailedDownButtonClick(); };
+    Detailed.Attach([this] { return List; },
+                    [this](int index) { Refresh(&DetailedGroupBox, index); });
 }
 
 // The group as wide as the resolution lists of the other windows, or as the row of five buttons
 // and two arrows under the list; OK and Cancel under it at the right.
 void TDIDDetailedResolutionListForm::Layout() {
-    int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
-                    2 * M.ArrowButtonSize + M.SmallGap;
-    int innerWidth = std::max(M.ListWidth, buttonRow);
-    int width = innerWidth + 2 * M.GroupInset;
-
-    int top = M.Unit;
-    int inner = M.Unit + M.GroupInset;
-    int listTop = top + M.GroupTop;
-    int listHeight = DetailedRows * M.TextHeight + 4;
-    DetailedListBox.SetBounds(inner, listTop, innerWidth, listHeight);
-    int buttonTop = listTop + listHeight + M.SmallGap;
-    int x = inner;
-    for (PushButton *button : {&DetailedAddButton, &DetailedEditButton, &DetailedDeleteButton,
-                               &DetailedDeleteAllButton, &DetailedResetButton}) {
-        int buttonWidth = button == &DetailedDeleteAllButton ? M.WideButtonWidth : M.ButtonWidth;
-        button->SetBounds(x, buttonTop, buttonWidth, M.ButtonHeight);
-        CenterCaption(*button, TextWidth(button->GetText()));
-        x += buttonWidth + M.SmallGap;
-    }
-    int right = inner + innerWidth;
-    DetailedDownButton.SetBounds(right - M.ArrowButtonSize, buttonTop, M.ArrowButtonSize,
-                                 M.ArrowButtonSize);
-    DetailedUpButton.SetBounds(right - 2 * M.ArrowButtonSize - M.SmallGap, buttonTop,
-                               M.ArrowButtonSize, M.ArrowButtonSize);
-    int bottom = buttonTop + M.ButtonHeight + M.GroupBottom;
-    DetailedGroupBox.SetBounds(M.Unit, top, width, bottom - top);
-
+    int width = ListGroup::GetListWidth(*this) + 2 * M.GroupInset;
+    int bottom = Detailed.Layout(*this, M.Unit, M.Unit, width, ListHeight(DetailedRows));
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, bottom + M.Unit);
     SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
 }
@@ -104,7 +63,7 @@ void TDIDDetailedResolutionListForm::Refresh(const Control *group, int index) {
         if (List->GetSlotsLeftText(DetailedCaption, text, sizeof text))
             DetailedGroupBox.SetText(text);
         FillList(index);
-        RefreshButtons();
+        Detailed.RefreshButtons(*List);
     }
     Updating = false;
 }
@@ -113,11 +72,7 @@ void TDIDDetailedResolutionListForm::FillList(int index) {
     ListBox &box = DetailedListBox;
     box.Clear();
     bool usable = List->GetCapacity() > 0;
-    box.SetEnabled(usable);
-    if (usable)
-        box.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
-    else
-        box.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
+    Detailed.SetListEnabled(usable);
     if (!usable) index = -1;
     char text[TextSize];
     DetailedResolutionClass timing(TimingGeometry::DisplayID);
@@ -128,44 +83,10 @@ void TDIDDetailedResolutionListForm::FillList(int index) {
     box.SetItemIndex(index);
 }
 
-void TDIDDetailedResolutionListForm::RefreshButtons() {
-    int s = DetailedListBox.GetItemIndex();
-    LastIndex = s;
-    DetailedAddButton.SetEnabled(List->CanAdd());
-    DetailedEditButton.SetEnabled(List->CanEdit(s));
-    DetailedDeleteButton.SetEnabled(List->CanDelete(s));
-    DetailedDeleteAllButton.SetEnabled(List->CanDeleteAll());
-    DetailedResetButton.SetEnabled(List->CanReset());
-    DetailedUpButton.SetEnabled(List->CanExchange(s, s - 1));
-    DetailedDownButton.SetEnabled(List->CanExchange(s, s + 1));
-}
-
 // Rows that cannot be edited, the placeholder among them, are grey.
 void TDIDDetailedResolutionListForm::DetailedListBoxDrawItem(ListRow &row) {
     bool normal = List && List->CanEdit(row.Index);
     DrawItem(DetailedListBox, row, DetailedListBox.GetRow(row.Index).c_str(), normal, false);
-}
-
-// ---- Selection by mouse: a click on the selected row deselects it ----
-
-void TDIDDetailedResolutionListForm::DetailedListBoxClick() {
-    if (!List) return;
-    DownIndex = DetailedListBox.GetItemIndex();
-    if (DownIndex == LastIndex) DetailedListBox.SetItemIndex(-1);
-    RefreshButtons();
-}
-
-void TDIDDetailedResolutionListForm::DetailedListBoxSelect() {
-    if (!List) return;
-    RefreshButtons();
-}
-
-void TDIDDetailedResolutionListForm::DetailedListBoxDoubleClick() {
-    if (!List) return;
-    DetailedListBox.SetItemIndex(DownIndex);
-    RefreshButtons();
-    if (List->CanEdit(DownIndex)) DetailedEditButtonClick();
-    LastIndex = -1;
 }
 
 // ---- List actions ----
@@ -189,32 +110,4 @@ void TDIDDetailedResolutionListForm::DetailedEditButtonClick() {
     if (!List->Get(s, timing) || !EditTiming(timing)) return;
     List->Set(s, timing);
     Refresh(&DetailedGroupBox, s);
-}
-
-void TDIDDetailedResolutionListForm::DetailedDeleteButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    List->Delete(s);
-    Refresh(&DetailedGroupBox, s < List->GetCount() ? s : -1);
-}
-
-void TDIDDetailedResolutionListForm::DetailedDeleteAllButtonClick() {
-    List->DeleteAll();
-    Refresh(&DetailedGroupBox, -1);
-}
-
-void TDIDDetailedResolutionListForm::DetailedResetButtonClick() {
-    List->Reset();
-    Refresh(&DetailedGroupBox, -1);
-}
-
-void TDIDDetailedResolutionListForm::DetailedUpButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    List->Exchange(s, s - 1);
-    Refresh(&DetailedGroupBox, s - 1);
-}
-
-void TDIDDetailedResolutionListForm::DetailedDownButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    List->Exchange(s, s + 1);
-    Refresh(&DetailedGroupBox, s + 1);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "model/DetailedResolutionClass.h"
+#include "ui/forms/ListGroup.h"
 #include "ui/forms/TCommonForm.h"
-#include "ui/window/BitmapButton.h"
-#include "ui/window/GroupBox.h"
-#include "ui/window/ListBox.h"
-#include "ui/window/PushButton.h"
 
 class DIDDetailedResolutionListClass;
 
@@ -22,17 +19,8 @@ class TDIDDetailedResolutionListForm : public TCommonForm {
     void Refresh(const Control *group, int index);
 
     void DetailedListBoxDrawItem(ListRow &row);
-    // Mouse-down, click (the selection moved) and double click on the list.
-    void DetailedListBoxClick();
-    void DetailedListBoxSelect();
-    void DetailedListBoxDoubleClick();
     void DetailedAddButtonClick();
     void DetailedEditButtonClick();
-    void DetailedDeleteButtonClick();
-    void DetailedDeleteAllButtonClick();
-    void DetailedResetButtonClick();
-    void DetailedUpButtonClick();
-    void DetailedDownButtonClick();
 
     GroupBox DetailedGroupBox;
     ListBox DetailedListBox;
@@ -47,14 +35,11 @@ class TDIDDetailedResolutionListForm : public TCommonForm {
     void CreateControls();
     void Layout();
     void FillList(int index);
-    void RefreshButtons();
     // Edits the timing in the detailed resolution window; true on OK.
     bool EditTiming(DetailedResolutionClass &timing);
 
     DIDDetailedResolutionListClass *List = nullptr;
     DetailedResolutionClass ReferenceResolution;
     bool Updating = false;
-    // The selection at the last button update and at the last mouse-down.
-    int LastIndex = -1;
-    int DownIndex = -1;
+    ListGroup Detailed;
 };

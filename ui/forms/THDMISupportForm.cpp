@@ -1,7 +1,6 @@
 #include "ui/forms/THDMISupportForm.h"
 
 #include "model/HDMIResolutionClass.h"
-#include "ui/ResourceIds.h"
 #include "ui/forms/THDMIResolutionForm.h"
 
 #include <algorithm>
@@ -36,7 +35,13 @@ const int TextSize = 80;
 
 } // namespace
 
-THDMISupportForm::THDMISupportForm(Form *owner) : TCommonForm(owner, "HDMI Support") {
+THDMISupportForm::THDMISupportForm(Form *owner)
+    : TCommonForm(owner, "HDMI Support"),
+      Resolutions(HDMIResolutionsGroupBox, HDMIResolutionsListBox, HDMIResolutionsAddButton,
+                  HDMIResolutionsEditButton, HDMIResolutionsDeleteButton,
+                  HDMIResolutionsDeleteAllButton, HDMIResolutionsResetButton,
+                  HDMIResolutionsUpButton, HDMIResolutionsDownButton, ResolutionsCaption,
+                  ResolutionColumns) {
     CreateControls();
     Layout();
     CenterOnOwner();
@@ -90,17 +95,7 @@ void THDMISupportForm::CreateControls() {
     InterlacedAudioLatency.Create(*this, LatencyLength);
     InterlacedAudioLatencyLabel.Create(*this, "ms");
 
-    HDMIResolutionsGroupBox.Create(*this, ResolutionsCaption);
-    HDMIResolutionsListBox.Create(*this, M.TextHeight, ResolutionColumns);
-    HDMIResolutionsAddButton.Create(*this, "Add...");
-    HDMIResolutionsEditButton.Create(*this, "Edit...");
-    HDMIResolutionsDeleteButton.Create(*this, "Delete");
-    HDMIResolutionsDeleteAllButton.Create(*this, "Delete all");
-    HDMIResolutionsResetButton.Create(*this, "Reset");
-    HDMIResolutionsUpButton.Create(*this);
-    HDMIResolutionsDownButton.Create(*this);
-    SetArrowGlyph(HDMIResolutionsUpButton, UpArrowGlyph);
-    SetArrowGlyph(HDMIResolutionsDownButton, DownArrowGlyph);
+    Resolutions.Create(*this);
 
     CreateFormButtons(FormOKButton, FormCancelButton);
 
@@ -158,25 +153,18 @@ void THDMISupportForm::CreateControls() {
     HDMIResolutionsListBox.OnDrawRow = [this](ListRow &row) {
         HDMIResolutionsListBoxDrawItem(row);
     };
-    HDMIResolutionsListBox.OnMouseDown = [this] { HDMIResolutionsListBoxMouseDown(); };
-    HDMIResolutionsListBox.OnClick = [this] { HDMIResolutionsListBoxClick(); };
-    HDMIResolutionsListBox.OnDoubleClick = [this] { HDMIResolutionsListBoxDoubleClick(); };
     HDMIResolutionsAddButton.OnClick = [this] { HDMIResolutionsAddButtonClick(); };
     HDMIResolutionsEditButton.OnClick = [this] { HDMIResolutionsEditButtonClick(); };
-    HDMIResolutionsDeleteButton.OnClick = [this] { HDMIResolutionsDeleteButtonClick(); };
-    HDMIResolutionsDeleteAllButton.OnClick = [this] { HDMIResolutionsDeleteAllButtonClick(); };
-    HDMIResolutionsResetButton.OnClick = [this] { HDMIResolutionsResetButtonClick(); };
-    HDMIResolutionsUpButton.OnClick = [this] { HDMIResolutionsUpButtonClick(); };
-    HDMIResolutionsDownButton.OnClick = [this] { HDMIResolutionsDownButtonClick(); };
+    Resolutions.Attach(
+        [this]() -> ListClass * { return Element ? &Element->GetVICList() : nullptr; },
+        [this](int index) { Refresh(&HDMIResolutionsGroupBox, index); });
 }
 
 // ---- Layout: seven groups stacked at one width, each in a left and a right half ----
 
 void THDMISupportForm::Layout() {
     // The code list and its row of buttons set the width, unless a half or a caption needs more.
-    int buttonRow = 4 * M.ButtonWidth + M.WideButtonWidth + 4 * M.SmallGap + M.Unit +
-                    2 * M.ArrowButtonSize + M.SmallGap;
-    int inner = std::max(M.ListWidth, buttonRow);
+    int inner = ListGroup::GetListWidth(*this);
     int half = 0;
     for (CheckBox *box : {&YCbCr422, &YCbCr444, &DeepColorYCbCr444, &DeepColor30bit,
                           &DeepColor36bit, &DeepColor48bit, &SupportsAI, &DualLinkDVI,
@@ -324,31 +312,7 @@ int THDMISupportForm::LayoutLatency(int width, int top) {
 }
 
 int THDMISupportForm::LayoutResolutions(int width, int top) {
-    int inner = M.Unit + M.GroupInset;
-    int innerWidth = width - 2 * M.GroupInset;
-    int listTop = top + M.GroupTop;
-    int listHeight = ResolutionRows * M.TextHeight + 4;
-    HDMIResolutionsListBox.SetBounds(inner, listTop, innerWidth, listHeight);
-    HDMIResolutionsListBox.SetColumnWidth((innerWidth - 4) / ResolutionColumns);
-    int buttonTop = listTop + listHeight + M.SmallGap;
-    int x = inner;
-    for (PushButton *button :
-         {&HDMIResolutionsAddButton, &HDMIResolutionsEditButton, &HDMIResolutionsDeleteButton,
-          &HDMIResolutionsDeleteAllButton, &HDMIResolutionsResetButton}) {
-        int buttonWidth =
-            button == &HDMIResolutionsDeleteAllButton ? M.WideButtonWidth : M.ButtonWidth;
-        button->SetBounds(x, buttonTop, buttonWidth, M.ButtonHeight);
-        CenterCaption(*button, TextWidth(button->GetText()));
-        x += buttonWidth + M.SmallGap;
-    }
-    int right = inner + innerWidth;
-    HDMIResolutionsDownButton.SetBounds(right - M.ArrowButtonSize, buttonTop, M.ArrowButtonSize,
-                                        M.ArrowButtonSize);
-    HDMIResolutionsUpButton.SetBounds(right - 2 * M.ArrowButtonSize - M.SmallGap, buttonTop,
-                                      M.ArrowButtonSize, M.ArrowButtonSize);
-    int bottom = buttonTop + M.ButtonHeight + M.GroupBottom;
-    HDMIResolutionsGroupBox.SetBounds(M.Unit, top, width, bottom - top);
-    return bottom;
+    return Resolutions.Layout(*this, M.Unit, top, width, ListHeight(ResolutionRows));
 }
 
 // ---- Refresh ----
@@ -435,22 +399,13 @@ void THDMISupportForm::RefreshLatency() {
     }
 }
 
-void THDMISupportForm::SetListEnabled(bool enabled) {
-    ListBox &list = HDMIResolutionsListBox;
-    list.SetEnabled(enabled);
-    if (enabled)
-        list.SetColors(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
-    else
-        list.SetColors(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_GRAYTEXT));
-}
-
 void THDMISupportForm::RefreshResolutions(int index) {
     HDMIResolutionListClass &list = Element->GetVICList();
     char text[TextSize];
     list.GetSlotsLeftText(ResolutionsCaption, text, sizeof text);
     HDMIResolutionsGroupBox.SetText(text);
     bool usable = list.GetCapacity() > 0;
-    SetListEnabled(usable);
+    Resolutions.SetListEnabled(usable);
     if (!usable) index = -1;
     ListBox &box = HDMIResolutionsListBox;
     box.Clear();
@@ -459,20 +414,7 @@ void THDMISupportForm::RefreshResolutions(int index) {
         box.Add(resolution.GetText(text, sizeof text) ? text : "");
     if (box.GetCount() == 0) box.Add(NoResolutions);
     box.SetItemIndex(index);
-    RefreshResolutionButtons();
-}
-
-void THDMISupportForm::RefreshResolutionButtons() {
-    HDMIResolutionListClass &list = Element->GetVICList();
-    int s = HDMIResolutionsListBox.GetItemIndex();
-    ResolutionsLastIndex = s;
-    HDMIResolutionsAddButton.SetEnabled(list.CanAdd());
-    HDMIResolutionsEditButton.SetEnabled(list.CanEdit(s));
-    HDMIResolutionsDeleteButton.SetEnabled(list.CanDelete(s));
-    HDMIResolutionsDeleteAllButton.SetEnabled(list.CanDeleteAll());
-    HDMIResolutionsResetButton.SetEnabled(list.CanReset());
-    HDMIResolutionsUpButton.SetEnabled(list.CanExchange(s, s - 1));
-    HDMIResolutionsDownButton.SetEnabled(list.CanExchange(s, s + 1));
+    Resolutions.RefreshButtons(list);
 }
 
 // ---- Events ----
@@ -549,24 +491,6 @@ void THDMISupportForm::HDMIResolutionsListBoxDrawItem(ListRow &row) {
              false);
 }
 
-// A click on the row already selected takes the selection away.
-void THDMISupportForm::HDMIResolutionsListBoxMouseDown() {
-    ResolutionsDownIndex = HDMIResolutionsListBox.GetItemIndex();
-    if (ResolutionsDownIndex == ResolutionsLastIndex) HDMIResolutionsListBox.SetItemIndex(-1);
-    RefreshResolutionButtons();
-}
-
-void THDMISupportForm::HDMIResolutionsListBoxClick() {
-    RefreshResolutionButtons();
-}
-
-void THDMISupportForm::HDMIResolutionsListBoxDoubleClick() {
-    HDMIResolutionsListBox.SetItemIndex(ResolutionsDownIndex);
-    RefreshResolutionButtons();
-    if (Element->GetVICList().CanEdit(ResolutionsDownIndex)) HDMIResolutionsEditButtonClick();
-    ResolutionsLastIndex = -1;
-}
-
 void THDMISupportForm::HDMIResolutionsAddButtonClick() {
     HDMIResolutionClass resolution;
     THDMIResolutionForm form(this);
@@ -586,35 +510,4 @@ void THDMISupportForm::HDMIResolutionsEditButtonClick() {
     if (form.ShowModal() != ModalResult::OK) return;
     Element->GetVICList().Set(s, resolution);
     Refresh(&HDMIResolutionsGroupBox, s);
-}
-
-void THDMISupportForm::HDMIResolutionsDeleteButtonClick() {
-    int s = HDMIResolutionsListBox.GetItemIndex();
-    HDMIResolutionListClass &list = Element->GetVICList();
-    list.Delete(s);
-    Refresh(&HDMIResolutionsGroupBox, s < list.GetCount() ? s : -1);
-}
-
-void THDMISupportForm::HDMIResolutionsDeleteAllButtonClick() {
-    Element->GetVICList().DeleteAll();
-    Refresh(&HDMIResolutionsGroupBox, -1);
-}
-
-void THDMISupportForm::HDMIResolutionsResetButtonClick() {
-    Element->GetVICList().Reset();
-    Refresh(&HDMIResolutionsGroupBox, -1);
-}
-
-void THDMISupportForm::MoveResolution(int step) {
-    int s = HDMIResolutionsListBox.GetItemIndex();
-    Element->GetVICList().Exchange(s, s + step);
-    Refresh(&HDMIResolutionsGroupBox, s + step);
-}
-
-void THDMISupportForm::HDMIResolutionsUpButtonClick() {
-    MoveResolution(-1);
-}
-
-void THDMISupportForm::HDMIResolutionsDownButtonClick() {
-    MoveResolution(1);
 }

@@ -2,14 +2,11 @@
 
 #include "model/ColorFormatListClass.h"
 #include "model/HDMISupportClass.h"
+#include "ui/forms/ListGroup.h"
 #include "ui/forms/TCommonForm.h"
-#include "ui/window/BitmapButton.h"
 #include "ui/window/CheckBox.h"
 #include "ui/window/Edit.h"
-#include "ui/window/GroupBox.h"
 #include "ui/window/Label.h"
-#include "ui/window/ListBox.h"
-#include "ui/window/PushButton.h"
 
 #include <vector>
 
@@ -42,16 +39,8 @@ class THDMISupportForm : public TCommonForm {
     void LatencyChange(Edit &edit);
     void LatencyExit();
     void HDMIResolutionsListBoxDrawItem(ListRow &row);
-    void HDMIResolutionsListBoxMouseDown();
-    void HDMIResolutionsListBoxClick();
-    void HDMIResolutionsListBoxDoubleClick();
     void HDMIResolutionsAddButtonClick();
     void HDMIResolutionsEditButtonClick();
-    void HDMIResolutionsDeleteButtonClick();
-    void HDMIResolutionsDeleteAllButtonClick();
-    void HDMIResolutionsResetButtonClick();
-    void HDMIResolutionsUpButtonClick();
-    void HDMIResolutionsDownButtonClick();
 
     GroupBox PhysicalAddressGroupBox;
     Edit PhysicalAddress;
@@ -140,17 +129,13 @@ class THDMISupportForm : public TCommonForm {
     void ShowEdit(Edit &edit, Label *unit, bool enabled, bool valid, int value);
     void RefreshLatency();
     void RefreshResolutions(int index);
-    void RefreshResolutionButtons();
-    void SetListEnabled(bool enabled);
-    void MoveResolution(int step);
 
     std::vector<FlagBox> Flags;
     std::vector<LatencyRow> Latencies;
     HDMISupportClass *Element = nullptr;
     ColorFormatListClass *Formats = nullptr;
     bool Updating = false;
-    int ResolutionsLastIndex = -1;
-    int ResolutionsDownIndex = -1;
+    ListGroup Resolutions;
     // The width of each half of a group.
     int ColumnWidth = 0;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "model/TVResolutionListClass.h"
+#include "ui/forms/ListGroup.h"
 #include "ui/forms/TCommonForm.h"
-#include "ui/window/BitmapButton.h"
 #include "ui/window/CheckBox.h"
-#include "ui/window/GroupBox.h"
-#include "ui/window/ListBox.h"
-#include "ui/window/PushButton.h"
 
 // "TV Resolutions": edits a video data block's short video descriptors in place, and switches
 // the block between the plain and the YCbCr 4:2:0 kind. Add... and Edit... open the descriptor
@@ -24,16 +21,8 @@ class TTVResolutionListForm : public TCommonForm {
 
     void YCbCr420Click();
     void TVListBoxDrawItem(ListRow &row);
-    void TVListBoxMouseDown();
-    void TVListBoxClick();
-    void TVListBoxDoubleClick();
     void TVAddButtonClick();
     void TVEditButtonClick();
-    void TVDeleteButtonClick();
-    void TVDeleteAllButtonClick();
-    void TVResetButtonClick();
-    void TVUpButtonClick();
-    void TVDownButtonClick();
 
     GroupBox TVGroupBox;
     CheckBox YCbCr420;
@@ -46,13 +35,9 @@ class TTVResolutionListForm : public TCommonForm {
   private:
     void CreateControls();
     void Layout();
-    // Enables the buttons for the selection; the list events run this alone.
-    void RefreshButtons();
     void FillList(int index);
 
     TVResolutionListClass *List = nullptr;
     bool Updating = false;
-    // The selection at the last button update, and when the mouse last went down.
-    int LastIndex = -1;
-    int ClickIndex = -1;
+    ListGroup TV;
 };
