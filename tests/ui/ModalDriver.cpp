@@ -15,7 +15,6 @@ struct Pending {
 
 std::deque<Pending> Queue;
 UINT_PTR Timer = 0;
-bool Acting = false;
 const UINT Interval = 20;
 
 HWND FindShown(const Pending &pending) {
@@ -41,8 +40,10 @@ HWND FindShown(const Pending &pending) {
     return search.Found;
 }
 
+// An action may open a window of its own (a window opened from a window): the timer goes on
+// ticking inside that window's modal loop and meets the next expectation there.
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    if (Acting || Queue.empty()) return;
+    if (Queue.empty()) return;
     HWND window = FindShown(Queue.front());
     if (!window) return;
     Pending next = Queue.front();
@@ -51,10 +52,8 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         KillTimer(nullptr, Timer);
         Timer = 0;
     }
-    Acting = true;
     *next.RanFlag = true;
     next.Act(window);
-    Acting = false;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "RealDisplays.h"
+#include "support/WineRegistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,51 +25,21 @@ std::string RealDisplays::Override(const std::string &tag, const std::string &in
     return Parameters(tag, instance) + "\\EDID_OVERRIDE";
 }
 
-void RealDisplays::SetValue(const std::string &key, const char *name, DWORD type, const void *data,
-                            DWORD size) {
-    HKEY handle;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &handle, nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExA(handle, name, 0, type, static_cast<const BYTE *>(data), size);
-    RegCloseKey(handle);
-}
-
 void RealDisplays::AddDisplay(const std::string &tag, const std::string &instance,
                               const char *description, const Bytes &edid) {
     if (std::find(Tags.begin(), Tags.end(), tag) == Tags.end()) Tags.push_back(tag);
     std::string key = std::string(Branch) + "\\" + Device(tag) + "\\" + instance;
-    SetValue(key, "DeviceDesc", REG_SZ, description, static_cast<DWORD>(strlen(description) + 1));
-    SetValue(key + "\\Device Parameters", "EDID", REG_BINARY, edid.data(),
-             static_cast<DWORD>(edid.size()));
+    WineRegistry::SetValue(key, "DeviceDesc", REG_SZ, description,
+                           static_cast<DWORD>(strlen(description) + 1));
+    WineRegistry::SetValue(key + "\\Device Parameters", "EDID", REG_BINARY, edid.data(),
+                           static_cast<DWORD>(edid.size()));
 }
 
 void RealDisplays::AddOverride(const std::string &tag, const std::string &instance,
                                const std::vector<Bytes> &blocks) {
     for (size_t i = 0; i < blocks.size(); i++)
-        SetValue(Override(tag, instance), std::to_string(i).c_str(), REG_BINARY, blocks[i].data(),
-                 static_cast<DWORD>(blocks[i].size()));
-}
-
-bool RealDisplays::Query(const std::string &key, const char *name, Bytes *data) {
-    HKEY handle;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
-        return false;
-    BYTE buffer[1024];
-    DWORD size = sizeof buffer;
-    LONG result = RegQueryValueExA(handle, name, nullptr, nullptr, buffer, &size);
-    RegCloseKey(handle);
-    if (result != ERROR_SUCCESS) return false;
-    if (data) data->assign(buffer, buffer + size);
-    return true;
-}
-
-bool RealDisplays::HasKey(const std::string &key) {
-    HKEY handle;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
-        return false;
-    RegCloseKey(handle);
-    return true;
+        WineRegistry::SetValue(Override(tag, instance), std::to_string(i).c_str(), REG_BINARY,
+                               blocks[i].data(), static_cast<DWORD>(blocks[i].size()));
 }
 
 namespace {

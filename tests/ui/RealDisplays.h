@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WineRegistry.h"
+
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -26,15 +28,15 @@ class RealDisplays {
     void AddOverride(const std::string &tag, const std::string &instance,
                      const std::vector<Bytes> &blocks);
 
-    static bool Query(const std::string &key, const char *name, Bytes *data = nullptr);
-    static bool HasKey(const std::string &key);
+    static bool Query(const std::string &key, const char *name, Bytes *data = nullptr) {
+        return WineRegistry::Query(key, name, data);
+    }
+    static bool HasKey(const std::string &key) { return WineRegistry::HasKey(key); }
     // Every value under the seeded devices, as "key\name=bytes" lines, to compare before and
     // after.
     std::vector<std::string> Snapshot() const;
 
   private:
-    static void SetValue(const std::string &key, const char *name, DWORD type, const void *data,
-                         DWORD size);
     std::vector<std::string> Tags;
 };
 

@@ -89,9 +89,9 @@ TEST_F(MainWindow, EditingAnExtensionBlockCanBeCancelled) {
     EXPECT_EQ(lg.GetExtensionBlocks().CanReset(), canReset);
 
     ModalDriver::Expectation doubled = CloseExtensionWindow(true);
-    FormDriver::DoubleClickRow(Main->ExtensionListBox, 0);
+    FormDriver::DoubleClickRow(Main->ExtensionListBox, 1);
     EXPECT_TRUE(doubled.Ran());
-    EXPECT_EQ(Main->ExtensionListBox.GetItemIndex(), 0);
+    EXPECT_EQ(Main->ExtensionListBox.GetItemIndex(), 1);
     EXPECT_EQ(ListBytes(lg), before);
     ModalDriver::Clear();
 
@@ -116,11 +116,12 @@ TEST_F(MainWindow, OpeningEveryCorpusBlockChangesNothing) {
     }
     Open();
     Machine.Registry.ResetCalls();
-    int opened = 0;
+    int opened = 0, editable = 0;
     for (int d = 0; d < Main->DisplayComboBox.GetCount(); d++) {
         FormDriver::Choose(Main->DisplayComboBox, d);
         int blocks = Main->GetCurrent()->GetExtensionBlocks().GetCount();
         for (int row = 0; row < blocks; row++) {
+            if (Main->GetCurrent()->GetExtensionBlocks().CanEdit(row)) editable++;
             FormDriver::ClickRow(Main->ExtensionListBox, row);
             if (!Main->ExtensionEditButton.IsEnabled()) continue; // a block kept as it is
             ModalDriver::Expectation shown = CloseExtensionWindow(true);
@@ -129,7 +130,8 @@ TEST_F(MainWindow, OpeningEveryCorpusBlockChangesNothing) {
             opened++;
         }
     }
-    EXPECT_GT(opened, 200);
+    EXPECT_EQ(opened, editable);
+    EXPECT_GT(opened, 0);
     FormDriver::Click(Main->FormOKButton);
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
     for (size_t i = 0; i < names.size(); i++) {

@@ -1,6 +1,7 @@
 #include "SeededDisplays.h"
 #include "store/EDIDFileWriterClass.h"
 #include "support/Fixtures.h"
+#include "support/WineRegistry.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -18,27 +19,6 @@ std::string AdapterKey(int adapter) {
     char name[16];
     std::snprintf(name, sizeof name, "\\%04d", adapter);
     return AdapterClass + std::string(name);
-}
-
-bool KeyExists(const std::string &path) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != 0)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
-
-bool Query(const std::string &path, const char *name, Bytes *data, DWORD *type) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != 0)
-        return false;
-    BYTE buffer[256];
-    DWORD size = sizeof buffer;
-    LONG result = RegQueryValueExA(key, name, nullptr, type, buffer, &size);
-    RegCloseKey(key);
-    if (result != 0) return false;
-    data->assign(buffer, buffer + size);
-    return true;
 }
 
 // The exported Intel registry script is what Windows' own registry editor imports: run through
@@ -59,7 +39,7 @@ TEST(RegistryScript, RegeditImportsTheExport) {
 
     bool existed[10];
     for (int adapter = 0; adapter < 10; adapter++)
-        existed[adapter] = KeyExists(AdapterKey(adapter));
+        existed[adapter] = WineRegistry::HasKey(AdapterKey(adapter));
 
     EXPECT_EQ(0, RunProgram("regedit.exe /s \"" + path + "\""));
     std::remove(path.c_str());
@@ -73,7 +53,7 @@ TEST(RegistryScript, RegeditImportsTheExport) {
                               edid[9], edid[8], edid[11], edid[10]);
                 Bytes value;
                 DWORD type = 0;
-                EXPECT_TRUE(Query(key, name, &value, &type)) << key << " " << name;
+                EXPECT_TRUE(WineRegistry::Query(key, name, &value, &type)) << key << " " << name;
                 EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
                 EXPECT_EQ(value,
                           Bytes(edid.begin() + block * 128, edid.begin() + block * 128 + 128))
@@ -81,7 +61,7 @@ TEST(RegistryScript, RegeditImportsTheExport) {
             }
         Bytes flag;
         DWORD type = 0;
-        ASSERT_TRUE(Query(key, "ReadEDIDFromRegistry", &flag, &type)) << key;
+        ASSERT_TRUE(WineRegistry::Query(key, "ReadEDIDFromRegistry", &flag, &type)) << key;
         EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
         EXPECT_EQ(flag, (Bytes{1, 0, 0, 0}));
 

@@ -1,4 +1,5 @@
 #include "SeededDisplays.h"
+#include "support/WineRegistry.h"
 
 #include "support/Fixtures.h"
 
@@ -16,13 +17,7 @@ void SeededDisplays::TearDown() {
 
 void SeededDisplays::SetValue(const std::string &key, const char *name, DWORD type,
                               const void *data, DWORD size) {
-    HKEY handle;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &handle, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(handle, name, 0, type, static_cast<const BYTE *>(data), size),
-              ERROR_SUCCESS);
-    RegCloseKey(handle);
+    ASSERT_TRUE(WineRegistry::SetValue(key, name, type, data, size)) << key << "\\" << name;
 }
 
 void SeededDisplays::AddDisplay(const std::string &device, const std::string &instance,
@@ -45,19 +40,6 @@ std::string SeededDisplays::Parameters(const std::string &device, const std::str
     return Branch + "\\" + device + "\\" + instance + "\\Device Parameters";
 }
 
-bool SeededDisplays::Query(const std::string &key, const char *name, Bytes *data) {
-    HKEY handle;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
-        return false;
-    BYTE buffer[1024];
-    DWORD size = sizeof buffer;
-    LONG result = RegQueryValueExA(handle, name, nullptr, nullptr, buffer, &size);
-    RegCloseKey(handle);
-    if (result != ERROR_SUCCESS) return false;
-    if (data) data->assign(buffer, buffer + size);
-    return true;
-}
-
 SeededDisplays::Values SeededDisplays::ReadValues(const std::string &key) {
     Values values;
     HKEY handle;
@@ -72,14 +54,6 @@ SeededDisplays::Values SeededDisplays::ReadValues(const std::string &key) {
     }
     RegCloseKey(handle);
     return values;
-}
-
-bool SeededDisplays::KeyExists(const std::string &key) {
-    HKEY handle;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != 0)
-        return false;
-    RegCloseKey(handle);
-    return true;
 }
 
 std::string SeededDisplays::LogText() {

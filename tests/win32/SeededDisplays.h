@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WineRegistry.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -26,9 +28,11 @@ class SeededDisplays : public ::testing::Test {
     void AddDisplay(const std::string &device, const std::string &instance, const char *text,
                     const Bytes &edid);
     void AddOverride(const std::string &device, const std::string &instance, const Bytes &block);
-    static bool Query(const std::string &key, const char *name, Bytes *data);
+    static bool Query(const std::string &key, const char *name, Bytes *data) {
+        return WineRegistry::Query(key, name, data);
+    }
     static Values ReadValues(const std::string &key);
-    static bool KeyExists(const std::string &key);
+    static bool KeyExists(const std::string &key) { return WineRegistry::HasKey(key); }
     std::string LogText();
     // "SYSTEM\...\DISPLAY\<device>\<instance>\Device Parameters".
     static std::string Parameters(const std::string &device, const std::string &instance);

@@ -52,7 +52,7 @@ void OpenExtensionNew() {
 
 // A monitor's CEA-861 block with its data blocks and a resolution.
 void OpenExtensionCEA() {
-    OpenCorpusBlock("GSM7799_190EB723D71B.bin", 1);
+    OpenCorpusBlock("GSM7799_190EB723D71B.bin", 2);
 }
 
 // Data blocks that take every descriptor slot: the detailed list disabled, six borrowed rows.
@@ -78,7 +78,7 @@ void OpenExtensionVTB() {
 
 // A DisplayID block with its data blocks.
 void OpenExtensionDisplayID() {
-    OpenCorpusBlock("GSM7799_190EB723D71B.bin", 2);
+    OpenCorpusBlock("GSM7799_190EB723D71B.bin", 3);
 }
 
 // The Default type: the grey frame instead of lists.

@@ -562,20 +562,20 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
         TVResolutionListClass element(TVSlots);
         if (adding) element.SetMaxSize(room);
         prepare(element);
-        if (EditIn<TTVResolutionListForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TTVResolutionListForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::AudioFormats: {
         AudioFormatListClass element(AudioSlots);
         if (adding) element.SetMaxSize(room);
         prepare(element);
-        if (EditIn<TAudioFormatListForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TAudioFormatListForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::SpeakerSetup: {
         SpeakerSetupClass element;
         prepare(element);
-        if (EditIn<TSpeakerSetupForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TSpeakerSetupForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::HDMISupport: {
@@ -598,31 +598,31 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
     case AddCEADataClass::HDMI2Support: {
         HDMI2SupportClass element;
         prepare(element);
-        if (EditIn<THDMI2SupportForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<THDMI2SupportForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::FreeSyncRange: {
         FreeSyncRangeClass element;
         prepare(element);
-        if (EditIn<TFreeSyncRangeForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TFreeSyncRangeForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::Colorimetry: {
         ColorimetryClass element;
         prepare(element);
-        if (EditIn<TColorimetryForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TColorimetryForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::VideoCapability: {
         VideoCapabilityClass element;
         prepare(element);
-        if (EditIn<TVideoCapabilityForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<TVideoCapabilityForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     case AddCEADataClass::HDRStaticMetadata: {
         HDRStaticMetadataClass element(adding ? room : FullPayloadSpace);
         prepare(element);
-        if (EditIn<THDRStaticMetadataForm>(this, element)) StoreCEAData(element, row);
+        if (EditIn<THDRStaticMetadataForm>(this, element)) StoreData(CEAData, element, row);
         break;
     }
     default:
@@ -630,15 +630,17 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
     }
 }
 
-void TExtensionBlockForm::StoreCEAData(ItemClass &element, int row) {
-    CEADataListClass &list = Block->GetCEADataList();
+// Adds a new data block (row -1) or replaces one, and shows the list with it selected. A block
+// that no longer fits is not stored; the list shows what it holds.
+void TExtensionBlockForm::StoreData(ListGroup &group, ItemClass &element, int row) {
+    ListClass &list = GetList(group);
     if (row < 0) {
         list.Add(element);
         row = list.GetCount() - 1;
     } else {
         list.Set(row, element);
     }
-    Refresh(&CEADataGroupBox, row);
+    Refresh(&group.Group, row);
 }
 
 void TExtensionBlockForm::EditDIDData(int choice, int row) {
@@ -654,7 +656,7 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
         else
             list.Get(row, element);
         if (EditIn<TDIDDetailedResolutionListForm>(this, element, ReferenceResolution))
-            StoreDIDData(element, row);
+            StoreData(DIDData, element, row);
         break;
     }
     case AddDIDDataClass::TiledDisplayTopology: {
@@ -668,21 +670,10 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
             list.Get(row, element);
         }
         element.SetDefaultProductID(productID);
-        if (EditIn<TTiledDisplayTopologyForm>(this, element)) StoreDIDData(element, row);
+        if (EditIn<TTiledDisplayTopologyForm>(this, element)) StoreData(DIDData, element, row);
         break;
     }
     default:
         break;
     }
-}
-
-void TExtensionBlockForm::StoreDIDData(ItemClass &element, int row) {
-    DIDDataListClass &list = Block->GetDIDDataList();
-    if (row < 0) {
-        list.Add(element);
-        row = list.GetCount() - 1;
-    } else {
-        list.Set(row, element);
-    }
-    Refresh(&DIDDataGroupBox, row);
 }

@@ -108,8 +108,7 @@ class TExtensionBlockForm : public TCommonForm {
     // kind `choice` (the add window's numbering).
     void EditCEAData(int choice, int row);
     void EditDIDData(int choice, int row);
-    void StoreCEAData(ItemClass &element, int row);
-    void StoreDIDData(ItemClass &element, int row);
+    void StoreData(ListGroup &group, ItemClass &element, int row);
 
     ExtensionBlockClass *Block = nullptr;
     DetailedResolutionClass ReferenceResolution;

@@ -4,30 +4,6 @@
 
 namespace {
 
-// The speaker positions' captions by position.
-const char *const SpeakerCaptions[TSpeakerSetupForm::SpeakerCount] = {
-    "Front left/right",
-    "Low frequency effects",
-    "Front center",
-    "Rear left/right",
-    "Rear center",
-    "Front left/right center",
-    "Rear left/right center",
-    "Front left/right wide",
-    "Top front left/right",
-    "Top center",
-    "Top front center",
-    "Left/right surround",
-    "Low frequency effects 2",
-    "Top back center",
-    "Side left/right",
-    "Top side left/right",
-    "Top back left/right",
-    "Bottom front center",
-    "Bottom front left/right",
-    "Top left/right surround",
-};
-
 const char *const ButtonCaptions[] = {"Stereo", "5.1", "7.1", "Reset"};
 
 } // namespace
@@ -43,7 +19,7 @@ void TSpeakerSetupForm::CreateControls() {
     // Creation order is the tab order.
     SpeakerGroupBox.Create(*this, " Speaker setup ");
     for (int tag = 0; tag < SpeakerCount; tag++) {
-        SpeakerCheckBoxes[tag]->Create(*this, SpeakerCaptions[tag]);
+        SpeakerCheckBoxes[tag]->Create(*this, SpeakerPositionCaptions[tag]);
         SpeakerCheckBoxes[tag]->OnClick = [this, tag] { SpeakerCheckBoxClick(tag); };
     }
     for (int i = 0; i < 4; i++)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AudioCodeTable.h"
 #include "model/SpeakerSetupClass.h"
 #include "ui/forms/TCommonForm.h"
 #include "ui/window/CheckBox.h"
@@ -11,7 +12,7 @@
 // discards the element on Cancel.
 class TSpeakerSetupForm : public TCommonForm {
   public:
-    static const int SpeakerCount = 20;
+    static const int SpeakerCount = SpeakerPositionCount;
 
     explicit TSpeakerSetupForm(Form *owner);
 

@@ -3,15 +3,15 @@
 bool Shape::Create(Form &owner) { return CreateHandle(owner, "STATIC", "", SS_BLACKRECT); }
 
 bool Shape::CreateDottedFrame(Form &owner) {
-    // Behind what it surrounds, like a group frame.
-    if (!CreateHandle(owner, "STATIC", "", SS_OWNERDRAW)) return false;
+    // Behind what it surrounds and drawn without a background, like a group frame, so that a
+    // label inside it stays whole whichever is painted last.
+    if (!CreateHandle(owner, "STATIC", "", SS_OWNERDRAW, WS_EX_TRANSPARENT)) return false;
     SetWindowPos(GetHandle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return true;
 }
 
 bool Shape::OnDrawItem(const DRAWITEMSTRUCT &item) {
     HDC dc = item.hDC;
-    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
     HPEN pen = CreatePen(PS_DOT, 1, GetSysColor(COLOR_GRAYTEXT));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
