@@ -1,6 +1,7 @@
 #include "ui/forms/THDMIResolutionForm.h"
 #include "FormDriver.h"
 #include "LayoutChecks.h"
+#include "VideoCodeWindow.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/Unset.h"
 
@@ -12,40 +13,16 @@ using namespace FormDriver;
 
 namespace {
 
-const COLORREF Red = RGB(255, 0, 0);
 const int OtherMode = 2;
 
-// The window shown without waiting on a code as Add... passes it (3840x2160 at 24 Hz), or as
-// Edit... does, read from a code byte.
-struct ResolutionWindow {
-    ResolutionWindow() { Open(); }
-    explicit ResolutionWindow(unsigned char code) {
-        EXPECT_TRUE(Resolution.Read(&code, 1));
-        Open();
-    }
-    void Open() {
-        Window.SetElement(&Resolution);
-        Window.Show();
-    }
-    bool CanOK() { return Window.FormOKButton.IsEnabled(); }
-    // The code row is shown, the format row is not.
-    bool ShowsCode() {
-        THDMIResolutionForm &f = Window;
-        bool code = f.Code.IsVisible();
-        EXPECT_EQ(f.CodeLabel.IsVisible(), code);
-        EXPECT_EQ(f.CodeRangeLabel.IsVisible(), code);
-        EXPECT_EQ(f.FormatLabel.IsVisible(), !code);
-        EXPECT_EQ(f.FormatComboBox.IsVisible(), !code);
-        return code;
-    }
+// Add... passes 3840x2160 at 24 Hz.
+struct ResolutionWindow : VideoCodeWindow<HDMIResolutionClass, THDMIResolutionForm> {
+    using VideoCodeWindow::VideoCodeWindow;
     std::string Written() {
         unsigned char byte = 0;
         if (!Resolution.Write(&byte, 1)) return "refused";
         return std::to_string(byte);
     }
-
-    HDMIResolutionClass Resolution;
-    THDMIResolutionForm Window{nullptr};
 };
 
 TEST(THDMIResolutionForm, ANewCodeShowsTheFirstFormat) {
@@ -94,7 +71,7 @@ TEST(THDMIResolutionForm, ACodeReadShowsItsModeAndFormat) {
         } else {
             EXPECT_EQ(f.FormatComboBox.GetItemIndex(), c.format);
         }
-        EXPECT_NE(TextColorOf(f.Code), Red);
+        EXPECT_FALSE(w.CodeIsRed());
         EXPECT_TRUE(w.CanOK());
         EXPECT_EQ(w.Written(), std::to_string(c.code));
     }
@@ -120,10 +97,10 @@ TEST(THDMIResolutionForm, ChoosingModesAndFormats) {
     Choose(f.ModeComboBox, OtherMode);
     EXPECT_TRUE(w.ShowsCode());
     EXPECT_EQ(f.Code.GetText(), "");
-    EXPECT_EQ(TextColorOf(f.Code), Red);
+    EXPECT_TRUE(w.CodeIsRed());
     EXPECT_FALSE(w.CanOK());
     Type(f.Code, "96");
-    EXPECT_NE(TextColorOf(f.Code), Red);
+    EXPECT_FALSE(w.CodeIsRed());
     EXPECT_TRUE(w.CanOK());
     EXPECT_EQ(w.Written(), "96");
 
@@ -176,7 +153,7 @@ TEST(THDMIResolutionForm, TypedCodes) {
         Choose(f.ModeComboBox, OtherMode);
         Type(f.Code, c.typed);
         EXPECT_EQ(f.Code.GetText(), c.shown);
-        EXPECT_EQ(TextColorOf(f.Code) == Red, !c.valid);
+        EXPECT_EQ(w.CodeIsRed(), !c.valid);
         EXPECT_EQ(w.CanOK(), c.valid);
         PressKey(f.Code, VK_RETURN);
         EXPECT_EQ(f.GetModalResult(), c.valid ? ModalResult::OK : ModalResult::None);

@@ -1,6 +1,7 @@
 #include "ui/forms/TTVResolutionForm.h"
 #include "FormDriver.h"
 #include "LayoutChecks.h"
+#include "VideoCodeWindow.h"
 #include "model/TVResolutionClass.h"
 #include "model/Unset.h"
 
@@ -12,37 +13,15 @@ using namespace FormDriver;
 
 namespace {
 
-const COLORREF Red = RGB(255, 0, 0);
 const int Mode1280x720 = 3;
 const int Mode1920x1080 = 5;
 const int Mode3840x2160 = 8;
 const int Mode5120x2160 = 10;
 const int OtherMode = 13;
 
-// The window shown without waiting on a record as Add... passes it (code 1), or as Edit...
-// does, read from a descriptor byte.
-struct TVWindow {
-    TVWindow() { Open(); }
-    explicit TVWindow(unsigned char byte) {
-        EXPECT_TRUE(Resolution.Read(&byte, 1));
-        Open();
-    }
-    void Open() {
-        Window.SetElement(&Resolution);
-        Window.Show();
-    }
-    bool CodeIsRed() { return TextColorOf(Window.Code) == Red; }
-    bool CanOK() { return Window.FormOKButton.IsEnabled(); }
-    // The code row is shown and the format row is not, or the other way round.
-    bool ShowsCode() {
-        TTVResolutionForm &f = Window;
-        bool code = f.Code.IsVisible();
-        EXPECT_EQ(f.CodeLabel.IsVisible(), code);
-        EXPECT_EQ(f.CodeRangeLabel.IsVisible(), code);
-        EXPECT_EQ(f.FormatLabel.IsVisible(), !code);
-        EXPECT_EQ(f.FormatComboBox.IsVisible(), !code);
-        return code;
-    }
+// Add... passes code 1.
+struct TVWindow : VideoCodeWindow<TVResolutionClass, TTVResolutionForm> {
+    using VideoCodeWindow::VideoCodeWindow;
     std::string Text() {
         char text[64] = "";
         Resolution.GetText(text, sizeof text);
@@ -52,9 +31,6 @@ struct TVWindow {
         unsigned char byte = 0;
         return Resolution.Write(&byte, 1) ? byte : -1;
     }
-
-    TVResolutionClass Resolution;
-    TTVResolutionForm Window{nullptr};
 };
 
 TEST(TTVResolutionForm, ANewRecordShowsTheFirstMode) {

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "model/HDMIResolutionClass.h"
-#include "ui/forms/TCommonForm.h"
-#include "ui/window/ComboBox.h"
-#include "ui/window/Edit.h"
-#include "ui/window/GroupBox.h"
-#include "ui/window/Label.h"
-#include "ui/window/PushButton.h"
+#include "ui/forms/TVideoCodeForm.h"
 
 // "HDMI Resolution": edits one HDMI video code in place, either a format of a 4K mode or a code
 // typed in under "Other resolution".
-class THDMIResolutionForm : public TCommonForm {
+class THDMIResolutionForm : public TVideoCodeForm {
   public:
     explicit THDMIResolutionForm(Form *owner);
 
@@ -18,32 +13,20 @@ class THDMIResolutionForm : public TCommonForm {
         Resolution = resolution;
         return true;
     }
-    // Shows the code; sender is the control whose change caused the refresh, or null. The
-    // sender keeps what the user put there.
-    void Refresh(const Control *sender);
 
-    void ModeComboBoxChange();
-    void FormatComboBoxChange();
-    void CodeChange();
-    void CodeExit();
-
-    GroupBox ResolutionGroupBox;
-    ComboBox ModeComboBox;
-    Label FormatLabel;
-    ComboBox FormatComboBox;
-    Label CodeLabel;
-    Edit Code;
-    Label CodeRangeLabel;
-    PushButton FormOKButton;
-    PushButton FormCancelButton;
+  protected:
+    bool HasRecord() const override { return Resolution != nullptr; }
+    bool GetModeText(int mode, char *buffer, int size) override;
+    bool GetFormatText(int format, char *buffer, int size) override;
+    int GetMode() override { return Resolution->GetMode(); }
+    void SetMode(int mode) override { Resolution->SetMode(mode); }
+    int GetFormat() override { return Resolution->GetFormatIndex(); }
+    void SetFormat(int format) override { Resolution->SetFormatIndex(format); }
+    int GetCode() override { return Resolution->GetCode(); }
+    void SetCode(int code) override { Resolution->SetCode(code); }
+    bool IsOther() override { return Resolution->IsOther(); }
+    bool IsValid() override { return Resolution->IsValid(); }
 
   private:
-    void CreateControls();
-    void Layout();
-    void FillModes();
-    void FillFormats();
-    void PlaceLabel(Label &label, int left, int top);
-
     HDMIResolutionClass *Resolution = nullptr;
-    bool Updating = false;
 };

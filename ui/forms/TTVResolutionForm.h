@@ -1,17 +1,12 @@
 #pragma once
 
 #include "model/TVResolutionClass.h"
-#include "ui/forms/TCommonForm.h"
+#include "ui/forms/TVideoCodeForm.h"
 #include "ui/window/CheckBox.h"
-#include "ui/window/ComboBox.h"
-#include "ui/window/Edit.h"
-#include "ui/window/GroupBox.h"
-#include "ui/window/Label.h"
-#include "ui/window/PushButton.h"
 
 // "TV Resolution": edits one short video descriptor in place, chosen by resolution and rate or
 // typed as a code under "Other resolution", with its native flag.
-class TTVResolutionForm : public TCommonForm {
+class TTVResolutionForm : public TVideoCodeForm {
   public:
     explicit TTVResolutionForm(Form *owner);
 
@@ -19,35 +14,29 @@ class TTVResolutionForm : public TCommonForm {
         Resolution = resolution;
         return true;
     }
-    // Shows the record; sender is the control whose change caused the refresh, or null. The
-    // sender keeps what the user put there.
-    void Refresh(const Control *sender);
 
-    void ModeComboBoxChange();
-    void FormatComboBoxChange();
-    void CodeChange();
-    void CodeExit();
     void NativeClick();
 
-    GroupBox ResolutionGroupBox;
-    ComboBox ModeComboBox;
-    Label FormatLabel;
-    ComboBox FormatComboBox;
-    Label CodeLabel;
-    Edit Code;
-    Label CodeRangeLabel;
     CheckBox Native;
-    PushButton FormOKButton;
-    PushButton FormCancelButton;
+
+  protected:
+    bool HasRecord() const override { return Resolution != nullptr; }
+    bool GetModeText(int mode, char *buffer, int size) override {
+        return TVResolutionClass::GetModeText(mode, buffer, size);
+    }
+    bool GetFormatText(int format, char *buffer, int size) override;
+    int GetMode() override { return Resolution->GetMode(); }
+    void SetMode(int mode) override { Resolution->SetMode(mode); }
+    int GetFormat() override { return Resolution->GetFormat(); }
+    void SetFormat(int format) override { Resolution->SetFormat(format); }
+    int GetCode() override { return Resolution->GetCode(); }
+    void SetCode(int code) override { Resolution->SetCode(code); }
+    bool IsOther() override { return Resolution->IsOther(); }
+    bool IsValid() override { return Resolution->IsValid(); }
+    void RefreshOwn(const Control *sender) override;
 
   private:
-    void CreateControls();
-    void Layout();
-    int GetFormatListWidth() const;
-    void PlaceLabel(Label &label, int left, int top);
-    void FillModes();
-    void FillFormats();
+    int GetWidestFormat() const;
 
     TVResolutionClass *Resolution = nullptr;
-    bool Updating = false;
 };
