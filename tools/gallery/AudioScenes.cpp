@@ -1,3 +1,4 @@
+#include "OpenElementWindow.h"
 #include "Scenes.h"
 #include "model/AudioFormatClass.h"
 #include "model/AudioFormatListClass.h"
@@ -30,13 +31,7 @@ void OpenList(std::vector<unsigned char> block, int room, int row) {
 }
 
 void OpenFormat(const AudioFormatClass &descriptor) {
-    static std::unique_ptr<AudioFormatClass> format;
-    static std::unique_ptr<TAudioFormatForm> form;
-    format = std::make_unique<AudioFormatClass>(descriptor);
-    form = std::make_unique<TAudioFormatForm>(nullptr);
-    form->SetElement(format.get());
-    form->OnClose = [] { Application::Terminate(); };
-    form->Show();
+    OpenElementWindow<TAudioFormatForm>(descriptor);
 }
 
 AudioFormatClass Decoded(unsigned char byte0, unsigned char byte1, unsigned char byte2) {

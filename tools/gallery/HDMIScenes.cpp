@@ -1,3 +1,4 @@
+#include "OpenElementWindow.h"
 #include "Scenes.h"
 #include "model/ColorFormatListClass.h"
 #include "model/HDMIResolutionClass.h"
@@ -36,13 +37,7 @@ HDMISupportClass Decoded(const std::vector<unsigned char> &block) {
 }
 
 void OpenResolution(const HDMIResolutionClass &code) {
-    static std::unique_ptr<HDMIResolutionClass> element;
-    static std::unique_ptr<THDMIResolutionForm> form;
-    element = std::make_unique<HDMIResolutionClass>(code);
-    form = std::make_unique<THDMIResolutionForm>(nullptr);
-    form->SetElement(element.get());
-    form->OnClose = [] { Application::Terminate(); };
-    form->Show();
+    OpenElementWindow<THDMIResolutionForm>(code);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "OpenElementWindow.h"
 #include "Scenes.h"
 #include "model/SpeakerSetupClass.h"
 #include "model/TiledDisplayTopologyClass.h"
@@ -9,21 +10,6 @@
 #include <memory>
 
 namespace {
-
-template <class Window, class Element> void Open(const Element &block) {
-    static std::unique_ptr<Element> element;
-    static std::unique_ptr<Window> form;
-    element = std::make_unique<Element>(block);
-    form = std::make_unique<Window>(nullptr);
-    form->SetElement(element.get());
-    form->OnClose = [] { Application::Terminate(); };
-    form->Show();
-}
-
-template <class Element> Element Decoded(Element element, const unsigned char *block, int size) {
-    element.Read(block, size);
-    return element;
-}
 
 // The defaults the extension block window gives a new topology: the reference resolution's size
 // and the display's product ID and serial number.
@@ -40,7 +26,7 @@ TiledDisplayTopologyClass NewTopology() {
 } // namespace
 
 void OpenTiledNew() {
-    Open<TTiledDisplayTopologyForm>(NewTopology());
+    OpenElementWindow<TTiledDisplayTopologyForm>(NewTopology());
 }
 
 // The right half of a 5K panel in two enclosures, scaled when driven alone, with bezels and a
@@ -51,7 +37,7 @@ void OpenTiledFilled() {
                                    'M',  0x08, 0x5B, 0xFF, 0xFF, 0xFF, 0xFF};
     TiledDisplayTopologyClass topology = Decoded(TiledDisplayTopologyClass(), block, sizeof block);
     topology.SetDefaultProductID("GSM5B07");
-    Open<TTiledDisplayTopologyForm>(topology);
+    OpenElementWindow<TTiledDisplayTopologyForm>(topology);
 }
 
 // Too many tiles, no tile width, a short ID and a serial number past 32 bits: all red, OK off.
@@ -62,21 +48,21 @@ void OpenTiledInvalid() {
     topology.SetLeftBezelSize(256);
     topology.SetProductID("DEL40F");
     topology.SetSerialID(4294967296LL);
-    Open<TTiledDisplayTopologyForm>(topology);
+    OpenElementWindow<TTiledDisplayTopologyForm>(topology);
 }
 
 // 7.1 as read: its button and Reset disabled.
 void OpenSpeakerPreset() {
     const unsigned char block[] = {0x83, 0x4F, 0x00, 0x00};
-    Open<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
+    OpenElementWindow<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
 }
 
 void OpenSpeakerAll() {
     const unsigned char block[] = {0x83, 0xFF, 0xFF, 0x0F};
-    Open<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
+    OpenElementWindow<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
 }
 
 void OpenSpeakerNone() {
     const unsigned char block[] = {0x83, 0x00, 0x00, 0x00};
-    Open<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
+    OpenElementWindow<TSpeakerSetupForm>(Decoded(SpeakerSetupClass(), block, sizeof block));
 }
