@@ -200,10 +200,6 @@ void TAudioFormatForm::ShowNumber(Edit &edit, int value, bool valid, const Contr
     edit.SetTextColor(GetValidColor(valid));
 }
 
-int TAudioFormatForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
-    return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
-}
-
 void TAudioFormatForm::Refresh(const Control *sender) {
     if (!Element) return;
     Updating = true;

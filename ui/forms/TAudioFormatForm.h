@@ -68,8 +68,6 @@ class TAudioFormatForm : public TCommonForm {
     // with OK and Cancel just below it.
     void ShowThirdByteGroup();
     void ShowNumber(Edit &edit, int value, bool valid, const Control *sender);
-    // The bit a box stands for: its place in its group.
-    static int TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box);
 
     std::vector<CheckBox *> SampleRateBoxes, BitDepthBoxes;
     AudioFormatClass *Element = nullptr;

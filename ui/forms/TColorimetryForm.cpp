@@ -70,10 +70,6 @@ int TColorimetryForm::LayoutBoxes(GroupBox &group, const std::vector<CheckBox *>
     return bottom;
 }
 
-int TColorimetryForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
-    return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
-}
-
 void TColorimetryForm::Refresh(const Control *group) {
     if (!Element) return;
     Updating = true;

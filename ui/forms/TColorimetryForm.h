@@ -39,8 +39,6 @@ class TColorimetryForm : public TCommonForm {
     void CreateControls();
     void Layout();
     int LayoutBoxes(GroupBox &group, const std::vector<CheckBox *> &boxes, int width, int top);
-    // The flag a box stands for: its place in its group.
-    static int TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box);
 
     std::vector<CheckBox *> ColorimetryBoxes, MetadataBoxes;
     ColorimetryClass *Element = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/window/BitmapButton.h"
 #include "ui/window/PushButton.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,10 @@ void TCommonForm::SetButtonEnabled(PushButton &button, bool enabled) {
         if (HWND next = GetNextDlgTabItem(GetHandle(), button.GetHandle(), FALSE))
             ::SetFocus(next);
     button.SetEnabled(enabled);
+}
+
+int TCommonForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
+    return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
 }
 
 COLORREF TCommonForm::GetValidColor(bool valid) const {

@@ -5,7 +5,9 @@
 #include "ui/window/ListBox.h"
 
 #include <string>
+#include <vector>
 
+class CheckBox;
 class PushButton;
 class BitmapButton;
 
@@ -63,6 +65,8 @@ class TCommonForm : public Form {
     // The width of a check box or radio button that shows its caption whole.
     int CheckBoxWidth(const std::string &caption) const;
     int RadioButtonWidth(const std::string &caption) const;
+    // A check box's place among its group's boxes: the flag it stands for.
+    static int TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box);
     // The height of a list box that shows `rows` whole rows inside its frame.
     int ListHeight(int rows) const { return rows * M.TextHeight + 4; }
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
