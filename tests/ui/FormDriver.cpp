@@ -86,6 +86,24 @@ void PressKey(Control &focus, int key) {
     Application::ProcessPendingMessages();
 }
 
+void PressKeyAtFocus(Form &form, int key) {
+    HWND focus = GetFocus();
+    for (UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG message = {focus ? focus : form.GetHandle(), kind, static_cast<WPARAM>(key),
+                       kind == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
+        if (!IsDialogMessageA(form.GetHandle(), &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    Application::ProcessPendingMessages();
+}
+
+void PressSpace(Control &button) {
+    button.SetFocus();
+    PressKeyAtFocus(*button.GetForm(), VK_SPACE);
+}
+
 void HoldShift(bool down) {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;

@@ -28,6 +28,11 @@ void Choose(ComboBox &box, int index);
 void HoldShift(bool down);
 // Presses a key in the form that holds the focus (Enter, Escape, Tab).
 void PressKey(Control &focus, int key);
+// Presses a key wherever the keyboard focus is, as the message loop hands it on: through the
+// form's dialog keyboard handling (Tab, arrows, Enter, Escape), else to the focused window.
+void PressKeyAtFocus(Form &form, int key);
+// Presses the button with the space bar, as a keyboard user does.
+void PressSpace(Control &button);
 // The colours the control paints with, as its parent answers Windows' colour query.
 COLORREF TextColorOf(Control &control);
 COLORREF BackgroundColorOf(Control &control);

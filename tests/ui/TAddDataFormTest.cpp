@@ -1,4 +1,5 @@
 #include "FormDriver.h"
+#include "KeyboardChecks.h"
 #include "LayoutChecks.h"
 #include "ModalDriver.h"
 #include "model/AddCEADataClass.h"
@@ -169,6 +170,72 @@ TEST(TAddDIDDataForm, ModalCancel) {
     });
     ASSERT_EQ(window.ShowModal(), ModalResult::Cancel);
     EXPECT_TRUE(shown.Ran());
+}
+
+// The keyboard chooses as the mouse does: the arrow keys move through the enabled kinds and check
+// the one they reach, Enter takes it. The window opens with the focus on the checked kind.
+TEST(TAddDataForm, ArrowKeysChooseAKind) {
+    struct Case {
+        const char *Name;
+        bool CEA;
+        int BytesLeft;
+        std::vector<int> Keys;
+        int Choice;
+    } cases[] = {
+        {"every kind fits", true, 123, {VK_DOWN, VK_DOWN}, AddCEADataClass::SpeakerSetup},
+        {"disabled kinds are skipped",
+         true,
+         3,
+         {VK_DOWN, VK_DOWN},
+         AddCEADataClass::VideoCapability},
+        {"Up from the first wraps to the last",
+         true,
+         123,
+         {VK_UP},
+         AddCEADataClass::HDRStaticMetadata},
+        {"Right and Left", true, 123, {VK_RIGHT, VK_RIGHT, VK_LEFT}, AddCEADataClass::AudioFormats},
+        {"two kinds", false, 25, {VK_DOWN}, AddDIDDataClass::TiledDisplayTopology},
+        {"two kinds, round", false, 25, {VK_DOWN, VK_DOWN}, AddDIDDataClass::DetailedResolutions},
+        {"one kind fits", false, 24, {VK_DOWN, VK_DOWN}, AddDIDDataClass::DetailedResolutions},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        AddCEADataClass cea;
+        AddDIDDataClass did;
+        TAddCEADataForm ceaWindow(nullptr);
+        TAddDIDDataForm didWindow(nullptr);
+        AddDataClass &record = c.CEA ? static_cast<AddDataClass &>(cea) : did;
+        TAddDataForm &window = c.CEA ? static_cast<TAddDataForm &>(ceaWindow) : didWindow;
+        record.SetBytesLeft(c.BytesLeft);
+        if (c.CEA)
+            ceaWindow.SetElement(&cea);
+        else
+            didWindow.SetElement(&did);
+        std::vector<RadioButton *> buttons = c.CEA ? Buttons(ceaWindow) : Buttons(didWindow);
+        ModalDriver::Expectation shown = ModalDriver::Expect("Add Data Block", [&](HWND) {
+            EXPECT_TRUE(buttons[0]->HasFocus());
+            for (int key : c.Keys)
+                PressKeyAtFocus(window, key);
+            int choice = record.GetChoice();
+            EXPECT_TRUE(buttons[choice]->HasFocus());
+            EXPECT_EQ(Checked(buttons), std::string(choice, '0') + "1" +
+                                            std::string(buttons.size() - choice - 1, '0'));
+            PressKeyAtFocus(window, VK_RETURN);
+        });
+        ASSERT_EQ(window.ShowModal(), ModalResult::OK);
+        EXPECT_TRUE(shown.Ran());
+        EXPECT_EQ(record.GetChoice(), c.Choice);
+    }
+}
+
+// Tab goes from the kinds to OK and Cancel and back: the group is one stop, on the checked kind.
+TEST(TAddDataForm, TabReachesTheCheckedKind) {
+    CEAWindow w(123);
+    std::vector<RadioButton *> buttons = Buttons(w.Window);
+    Click(*buttons[4]);
+    std::vector<HWND> stops = KeyboardChecks::TabCycle(w.Window);
+    EXPECT_EQ(stops, (std::vector<HWND>{buttons[4]->GetHandle(), w.Window.FormOKButton.GetHandle(),
+                                        w.Window.FormCancelButton.GetHandle()}));
 }
 
 TEST(TAddDataForm, Layout) {

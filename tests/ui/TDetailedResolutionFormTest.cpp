@@ -1,9 +1,11 @@
 #include "FormDriver.h"
+#include "KeyboardChecks.h"
 
 #include "model/DetailedResolutionClass.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/window/Application.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -184,6 +186,36 @@ TEST(TDetailedResolutionForm, ShowsTheRecord) {
 // Manual enables every geometry edit and shows the Last radio buttons; the automatic modes
 // generate the timing, leave only the active sizes and the refresh rate to the user and grey
 // the rest.
+// In Manual the two groups of Last radio buttons are each one tab stop, on the checked button, and
+// the arrow keys choose within them as a click does.
+TEST(TDetailedResolutionForm, KeyboardReachesTheLastButtons) {
+    Session s;
+    TDetailedResolutionForm &w = s.Window;
+    Choose(w.TimingComboBox, 0);
+    std::vector<HWND> stops = KeyboardChecks::TabCycle(w);
+    auto reached = [&](RadioButton &button) {
+        return std::find(stops.begin(), stops.end(), button.GetHandle()) != stops.end();
+    };
+    RadioButton *lasts[] = {&w.Last0, &w.Last1, &w.Last2};
+    RadioButton *rates[] = {&w.LastRate0, &w.LastRate1, &w.LastRate2};
+    for (RadioButton *const *group : {lasts, rates}) {
+        int reachedCount = 0;
+        for (int i = 0; i < 3; i++) {
+            reachedCount += reached(*group[i]);
+            EXPECT_EQ(reached(*group[i]), group[i]->IsChecked()) << group[i]->GetText();
+        }
+        EXPECT_EQ(reachedCount, 1);
+    }
+    w.Last0.SetFocus();
+    PressKeyAtFocus(w, VK_DOWN);
+    EXPECT_TRUE(w.Last1.HasFocus());
+    EXPECT_TRUE(s.Resolution.IsLast(1));
+    w.LastRate0.SetFocus();
+    PressKeyAtFocus(w, VK_UP);
+    EXPECT_TRUE(w.LastRate2.HasFocus());
+    EXPECT_TRUE(s.Resolution.IsLastRate(2));
+}
+
 TEST(TDetailedResolutionForm, ModeSwitching) {
     struct Case {
         int mode;

@@ -1,5 +1,6 @@
 #include "ui/forms/TExtensionBlockForm.h"
 #include "FormDriver.h"
+#include "KeyboardChecks.h"
 #include "LayoutChecks.h"
 #include "MainWindowDriver.h"
 #include "ModalDriver.h"
@@ -10,6 +11,7 @@
 #include "ui/forms/TFreeSyncRangeForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,9 +28,9 @@ using Rows_ = std::vector<std::string>;
 namespace {
 
 // Data blocks as they stand in a CEA-861 block.
-const Bytes Video = {0x42, 0x10, 0x04};                         // two video codes
-const Bytes HDMI = {0x65, 0x03, 0x0C, 0x00, 0x10, 0x00};        // HDMI, address 1.0.0.0
-const Bytes Vendor = {0x63, 0x12, 0x34, 0x56};                  // an unknown vendor, kept raw
+const Bytes Video = {0x42, 0x10, 0x04};                  // two video codes
+const Bytes HDMI = {0x65, 0x03, 0x0C, 0x00, 0x10, 0x00}; // HDMI, address 1.0.0.0
+const Bytes Vendor = {0x63, 0x12, 0x34, 0x56};           // an unknown vendor, kept raw
 const Bytes FreeSync = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 48, 75, 0x00};
 // A 32-byte vendor block of an unknown vendor: the largest a header allows.
 Bytes LargeVendor() {
@@ -133,6 +135,69 @@ TEST(TExtensionBlockForm, CaptionsAndTypes) {
 }
 
 // Copy followed by Paste in the same block: nothing left to paste, nothing new to copy.
+// From the keyboard alone: Add..., Down, Down, Enter opens the window of the third kind that fits.
+TEST(TExtensionBlockForm, AddingADataBlockByKeyboard) {
+    ExtensionWindow w;
+    TExtensionBlockForm &f = w.Window;
+    ModalDriver::Expectation add = ModalDriver::Expect("Add Data Block", [](HWND window) {
+        Form &form = *Form::FromWindow(window);
+        for (int key : {VK_DOWN, VK_DOWN, VK_RETURN})
+            PressKeyAtFocus(form, key);
+    });
+    ModalDriver::Expectation speaker = ModalDriver::Expect(
+        "Speaker Setup", [](HWND window) { PostMessageA(window, WM_COMMAND, IDCANCEL, 0); });
+    PressSpace(f.CEADataAddButton);
+    EXPECT_TRUE(add.Ran());
+    EXPECT_TRUE(speaker.Ran());
+    EXPECT_TRUE(f.CEADataAddButton.HasFocus());
+    EXPECT_EQ(Rows(f.CEADataListBox), Rows_({"No data blocks"}));
+}
+
+// The buttons of this window that can disable themselves, pressed from the keyboard: the focus
+// stays on an enabled control and Escape still closes the window.
+TEST(TExtensionBlockForm, AButtonThatDisablesItselfKeepsTheKeyboard) {
+    struct Case {
+        const char *Name;
+        std::function<void(TExtensionBlockForm &)> Prepare;
+        std::function<PushButton &(TExtensionBlockForm &)> Button;
+    } cases[] = {
+        {"Copy", nullptr,
+         [](TExtensionBlockForm &f) -> PushButton & { return f.ExtensionCopyButton; }},
+        {"Paste", [](TExtensionBlockForm &) { ExtensionBlockClass::ClearClipboard(); },
+         [](TExtensionBlockForm &f) -> PushButton & { return f.ExtensionPasteButton; }},
+        {"Reset", [](TExtensionBlockForm &f) { Click(f.CEADataDeleteAllButton); },
+         [](TExtensionBlockForm &f) -> PushButton & { return f.ExtensionResetButton; }},
+        {"data block Delete all", nullptr,
+         [](TExtensionBlockForm &f) -> PushButton & { return f.CEADataDeleteAllButton; }},
+        {"data block Delete of the last row",
+         [](TExtensionBlockForm &f) {
+             ClickRow(f.CEADataListBox, 1);
+             Click(f.CEADataDeleteButton);
+             ClickRow(f.CEADataListBox, 0);
+         },
+         [](TExtensionBlockForm &f) -> PushButton & { return f.CEADataDeleteButton; }},
+        {"data block Up", [](TExtensionBlockForm &f) { ClickRow(f.CEADataListBox, 1); },
+         [](TExtensionBlockForm &f) -> PushButton & { return f.CEADataUpButton; }},
+        {"data block Down", [](TExtensionBlockForm &f) { ClickRow(f.CEADataListBox, 0); },
+         [](TExtensionBlockForm &f) -> PushButton & { return f.CEADataDownButton; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ExtensionBlockClass::ClearClipboard();
+        {
+            // Something to paste, from another block.
+            ExtensionWindow source(CEABlock({Video}));
+            Click(source.Window.ExtensionCopyButton);
+        }
+        ExtensionWindow w(CEABlock({Video, HDMI}));
+        if (c.Prepare) c.Prepare(w.Window);
+        EXPECT_TRUE(KeyboardChecks::PressingDisablesAndKeepsFocus(c.Button(w.Window)));
+        PressKeyAtFocus(w.Window, VK_ESCAPE);
+        EXPECT_EQ(w.Window.GetModalResult(), ModalResult::Cancel);
+    }
+    ExtensionBlockClass::ClearClipboard();
+}
+
 TEST(TExtensionBlockForm, CopyThenPaste) {
     ExtensionWindow w;
     TExtensionBlockForm &f = w.Window;
@@ -171,15 +236,15 @@ TEST(TExtensionBlockForm, NewBlock) {
     EXPECT_EQ(w.DetailedButtons(), "1000000");
     EXPECT_EQ(w.DataButtons(), "1000000");
     int captionHeight = f.GetMetrics().TextHeight;
-    EXPECT_TRUE(LayoutChecks::GroupHolds(
-        f.DetailedGroupBox, captionHeight,
-        {&f.DetailedListBox, &f.DetailedAddButton, &f.DetailedEditButton, &f.DetailedDeleteButton,
-         &f.DetailedDeleteAllButton, &f.DetailedResetButton, &f.DetailedUpButton,
-         &f.DetailedDownButton}));
-    EXPECT_TRUE(LayoutChecks::ApartInside(
-        f, {&f.ExtensionTypeLabel, &f.ExtensionTypeComboBox, &f.ExtensionCopyButton,
-            &f.ExtensionPasteButton, &f.ExtensionResetButton, &f.DetailedGroupBox,
-            &f.FormOKButton, &f.FormCancelButton}));
+    EXPECT_TRUE(LayoutChecks::GroupHolds(f.DetailedGroupBox, captionHeight,
+                                         {&f.DetailedListBox, &f.DetailedAddButton,
+                                          &f.DetailedEditButton, &f.DetailedDeleteButton,
+                                          &f.DetailedDeleteAllButton, &f.DetailedResetButton,
+                                          &f.DetailedUpButton, &f.DetailedDownButton}));
+    EXPECT_TRUE(LayoutChecks::ApartInside(f, {&f.ExtensionTypeLabel, &f.ExtensionTypeComboBox,
+                                              &f.ExtensionCopyButton, &f.ExtensionPasteButton,
+                                              &f.ExtensionResetButton, &f.DetailedGroupBox,
+                                              &f.FormOKButton, &f.FormCancelButton}));
 }
 
 // Default hides every list; CEA-861 again brings them back with what they held.
@@ -327,8 +392,8 @@ TEST(TExtensionBlockForm, AddsResolutions) {
     EXPECT_EQ(f.CEADataGroupBox.GetText(), " Data blocks (105 bytes left) ");
 
     Choose(f.ExtensionTypeComboBox, 1);
-    ModalDriver::Expectation standard = InWindow<TStandardResolutionForm>(
-        "Standard Resolution", [](TStandardResolutionForm &e) {
+    ModalDriver::Expectation standard =
+        InWindow<TStandardResolutionForm>("Standard Resolution", [](TStandardResolutionForm &e) {
             Choose(e.ModeComboBox, 1);
             Type(e.Rate, "60");
             CloseWithOK(e);

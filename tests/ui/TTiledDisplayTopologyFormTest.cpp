@@ -1,9 +1,11 @@
 #include "ui/forms/TTiledDisplayTopologyForm.h"
 #include "FormDriver.h"
+#include "KeyboardChecks.h"
 #include "LayoutChecks.h"
 #include "model/TiledDisplayTopologyClass.h"
 #include "model/Unset.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -159,6 +161,35 @@ TEST(TTiledDisplayTopologyForm, EmptyTopologyWaits) {
 }
 
 // Each radio button stores its value and is the only one of its group selected.
+// Tab reaches each of the three groups on its checked button; the arrow keys then move within the
+// group and choose as a click does.
+TEST(TTiledDisplayTopologyForm, KeyboardReachesEveryGroup) {
+    TiledWindow w(StoredBlock);
+    TopologyForm &f = w.Window;
+    std::vector<HWND> stops = KeyboardChecks::TabCycle(f);
+    auto reached = [&](RadioButton &button) {
+        return std::find(stops.begin(), stops.end(), button.GetHandle()) != stops.end();
+    };
+    for (RadioButton *group : {&f.PhysicalEnclosuresRadioButton1, &f.SingleTileBehaviorRadioButton1,
+                               &f.MultipleTileBehaviorRadioButton1}) {
+        SCOPED_TRACE(group->GetText());
+        EXPECT_TRUE(group->IsChecked());
+        EXPECT_TRUE(reached(*group));
+    }
+    EXPECT_FALSE(reached(f.SingleTileBehaviorRadioButton2));
+    f.SingleTileBehaviorRadioButton1.SetFocus();
+    PressKeyAtFocus(f, VK_DOWN);
+    EXPECT_TRUE(f.SingleTileBehaviorRadioButton2.HasFocus());
+    EXPECT_EQ(w.Topology.GetSingleTileBehavior(), 2);
+    EXPECT_EQ(w.Topology.GetPhysicalEnclosures(), 1);
+    EXPECT_EQ(w.Topology.GetMultipleTileBehavior(), 1);
+    // The group ends at its last button: Down there goes round to the first.
+    f.SingleTileBehaviorRadioButton0.SetFocus();
+    PressKeyAtFocus(f, VK_DOWN);
+    EXPECT_TRUE(f.SingleTileBehaviorRadioButton1.HasFocus());
+    EXPECT_EQ(w.Topology.GetSingleTileBehavior(), 1);
+}
+
 TEST(TTiledDisplayTopologyForm, RadioButtons) {
     struct Case {
         RadioButton TopologyForm::*button;

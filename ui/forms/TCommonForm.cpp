@@ -160,13 +160,6 @@ int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right,
     return top + M.FormButtonHeight;
 }
 
-void TCommonForm::SetButtonEnabled(PushButton &button, bool enabled) {
-    if (!enabled && button.HasFocus())
-        if (HWND next = GetNextDlgTabItem(GetHandle(), button.GetHandle(), FALSE))
-            ::SetFocus(next);
-    button.SetEnabled(enabled);
-}
-
 int TCommonForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
     return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
 }

@@ -72,9 +72,6 @@ class TCommonForm : public Form {
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
     // returns the bottom of the buttons.
     int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);
-    // Enables or disables a button; a button that disables itself under the keyboard focus first
-    // hands the focus on to the next control, so that the keyboard keeps working.
-    void SetButtonEnabled(PushButton &button, bool enabled);
     // A dialog's "OK" (default, modal result OK) and "Cancel" (Escape, modal result Cancel).
     void CreateFormButtons(PushButton &ok, PushButton &cancel);
 

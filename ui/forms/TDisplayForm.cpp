@@ -720,7 +720,9 @@ void TDisplayForm::DisplayDeleteButtonClick() {
 void TDisplayForm::DisplayImportButtonClick() {
     std::string path;
     bool complete = false;
-    if (!ImportFileDialog::Show(GetHandle(), path, complete)) return;
+    bool chosen = false;
+    RunModal([&] { chosen = ImportFileDialog::Show(GetHandle(), path, complete); });
+    if (!chosen) return;
     if (!Current->Import(path.c_str(), complete))
         MessageDialog::ShowError(this, ProgramText::ImportFailed, "Import");
     FillDisplayComboBox();
@@ -730,7 +732,9 @@ void TDisplayForm::DisplayImportButtonClick() {
 void TDisplayForm::DisplayExportButtonClick() {
     std::string path, model;
     int format = 0;
-    if (!ExportFileDialog::Show(GetHandle(), path, format, model)) return;
+    bool chosen = false;
+    RunModal([&] { chosen = ExportFileDialog::Show(GetHandle(), path, format, model); });
+    if (!chosen) return;
     if (!Current->Export(path.c_str(), format, model.c_str()))
         MessageDialog::ShowError(this, ProgramText::ExportFailed, "Export");
 }

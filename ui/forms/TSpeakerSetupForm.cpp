@@ -69,10 +69,10 @@ void TSpeakerSetupForm::Refresh(const Control *group) {
     if (!group || group == &SpeakerGroupBox) {
         for (int tag = 0; tag < SpeakerCount; tag++)
             SpeakerCheckBoxes[tag]->SetChecked(Element->GetBit(tag));
-        SetButtonEnabled(Speaker20Button, Element->CanSelectStereo());
-        SetButtonEnabled(Speaker51Button, Element->CanSelect51());
-        SetButtonEnabled(Speaker71Button, Element->CanSelect71());
-        SetButtonEnabled(SpeakerResetButton, Element->CanReset());
+        Speaker20Button.SetEnabled(Element->CanSelectStereo());
+        Speaker51Button.SetEnabled(Element->CanSelect51());
+        Speaker71Button.SetEnabled(Element->CanSelect71());
+        SpeakerResetButton.SetEnabled(Element->CanReset());
     }
     Updating = false;
 }

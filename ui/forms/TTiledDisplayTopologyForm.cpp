@@ -325,7 +325,7 @@ void TTiledDisplayTopologyForm::Refresh(const Control *group) {
         ShowValue(ProductID, text, Topology->IsProductIDValid());
         ShowValue(SerialID, FormatFixed(Topology->GetSerialID(), SerialIDLength, 0),
                   Topology->IsSerialIDValid());
-        SetButtonEnabled(ProductIDResetButton, Topology->CanResetProductID());
+        ProductIDResetButton.SetEnabled(Topology->CanResetProductID());
     }
     FormOKButton.SetEnabled(Topology->IsValid());
     Updating = false;

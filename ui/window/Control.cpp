@@ -16,8 +16,10 @@ bool Control::CreateHandle(Form &owner, const char *windowClass, const std::stri
                            DWORD style, DWORD exStyle) {
     Owner = &owner;
     ID = owner.AddControl(*this);
+    // Every control closes the group of radio buttons before it, so the arrow keys never wander
+    // from a radio button into the controls that follow its group.
     Handle = CreateWindowExA(exStyle, windowClass, text.c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP | style, 0, 0, 0, 0,
                              owner.GetHandle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID)),
                              GetModuleHandleA(nullptr), nullptr);
     if (!Handle) return false;
@@ -67,13 +69,28 @@ std::string Control::GetText() const {
 }
 
 void Control::SetVisible(bool visible) {
-    if (IsVisible() != visible) ShowWindow(Handle, visible ? SW_SHOWNA : SW_HIDE);
+    if (IsVisible() == visible) return;
+    if (!visible) HandFocusOn();
+    ShowWindow(Handle, visible ? SW_SHOWNA : SW_HIDE);
+    StateChanged();
 }
 
 bool Control::IsVisible() const { return (GetWindowLongA(Handle, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 void Control::SetEnabled(bool enabled) {
-    if (IsEnabled() != enabled) EnableWindow(Handle, enabled);
+    if (IsEnabled() == enabled) return;
+    if (!enabled) HandFocusOn();
+    EnableWindow(Handle, enabled);
+    StateChanged();
+}
+
+void Control::HandFocusOn() {
+    HWND focus = GetFocus();
+    if (!focus || (focus != Handle && !IsChild(Handle, focus))) return;
+    HWND form = GetParent(Handle);
+    HWND next = GetNextDlgTabItem(form, Handle, FALSE);
+    // With no other control to go to, the form keeps the keys: Escape still closes it.
+    ::SetFocus(next && next != Handle ? next : form);
 }
 
 bool Control::IsEnabled() const { return IsWindowEnabled(Handle) != FALSE; }

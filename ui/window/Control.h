@@ -29,6 +29,9 @@ class Control {
 
     void SetText(const std::string &text);
     std::string GetText() const;
+    // A control that is hidden or disabled while it holds the keyboard focus first hands the focus
+    // on to the next control in tab order, as the dialog manager does: otherwise no control would
+    // have it, and Tab, Enter and Escape would do nothing until a mouse click.
     void SetVisible(bool visible);
     bool IsVisible() const;
     void SetEnabled(bool enabled);
@@ -50,6 +53,8 @@ class Control {
     virtual HBRUSH OnColor(HDC dc) { (void)dc; return nullptr; }
 
   protected:
+    // Runs after SetEnabled or SetVisible changed the control's state.
+    virtual void StateChanged() {}
     bool CreateHandle(Form &owner, const char *windowClass, const std::string &text, DWORD style,
                       DWORD exStyle = 0);
     // Per-control messages, for controls that subclass their window (mouse-down in list boxes).
@@ -58,6 +63,7 @@ class Control {
     LRESULT DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
+    void HandFocusOn();
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
 

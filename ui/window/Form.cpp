@@ -116,14 +116,57 @@ bool Form::IsShowing() const { return IsWindowVisible(Handle) != FALSE; }
 
 ModalResult Form::ShowModal() {
     Result = ModalResult::None;
+    // A disabled owner loses the focus; it gets it back on the control that opened this window.
+    if (Owner) Owner->RememberFocus();
     HWND owner = Owner ? Owner->GetHandle() : nullptr;
     if (owner) EnableWindow(owner, FALSE);
     Show();
     Application::ProcessMessagesWhile([this] { return Result == ModalResult::None && Handle; });
     if (owner) EnableWindow(owner, TRUE);
     ShowWindow(Handle, SW_HIDE);
-    if (owner) SetActiveWindow(owner);
+    if (owner) {
+        SetActiveWindow(owner);
+        Owner->RestoreFocus();
+    }
     return Result;
+}
+
+void Form::RunModal(const std::function<void()> &show) {
+    RememberFocus();
+    show();
+    RestoreFocus();
+}
+
+HWND Form::FocusedControl() const {
+    HWND focus = GetFocus();
+    return focus && Handle && IsChild(Handle, focus) ? focus : nullptr;
+}
+
+void Form::RememberFocus() {
+    if (HWND focus = FocusedControl()) LastFocus = focus;
+}
+
+void Form::RestoreFocus() {
+    HWND target = LastFocus;
+    bool usable = target && IsWindow(target) && IsChild(Handle, target) &&
+                  IsWindowEnabled(target) && IsWindowVisible(target);
+    if (!usable) target = GetNextDlgTabItem(Handle, nullptr, FALSE);
+    ::SetFocus(target ? target : Handle);
+}
+
+// What the dialog manager asks for with WM_NEXTDLGCTL: the next or previous tab stop, or a
+// given control. An automatic radio button that the arrow keys reach is checked, as a click would.
+void Form::MoveFocus(WPARAM target, bool byHandle) {
+    HWND next = byHandle ? reinterpret_cast<HWND>(target)
+                         : GetNextDlgTabItem(Handle, GetFocus(), target != 0);
+    if (!next) return;
+    ::SetFocus(next);
+    if ((SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
+        SendMessageA(next, EM_SETSEL, 0, -1);
+    bool autoRadio = (GetWindowLongA(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                     (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
+    if (byHandle && autoRadio && SendMessageA(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        SendMessageA(next, BM_CLICK, 0, 0);
 }
 
 void Form::Close() {
@@ -212,6 +255,23 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE:
         Close();
+        return 0;
+    // A form is no dialog box, so it keeps its focused control across deactivation itself:
+    // otherwise the focus would come back on the form, where Enter presses the default button.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+            return 0;
+        }
+        break;
+    // Disabling the form under a modal window takes the focus away before it is deactivated.
+    case WM_CANCELMODE:
+        RememberFocus();
+        break;
+    case WM_NEXTDLGCTL:
+        MoveFocus(wParam, LOWORD(lParam) != 0);
         return 0;
     case WM_NCDESTROY:
         Handle = nullptr;

@@ -47,6 +47,9 @@ class Form {
     void SetModalResult(ModalResult result) { Result = result; }
     // The close box, Alt+F4 and Escape without a cancel button.
     void Close();
+    // Runs a modal window that is not a form (a message box, a file dialog) over this form, and
+    // gives the keyboard focus back to the control that had it when the window closes.
+    void RunModal(const std::function<void()> &show);
 
     // Enter presses the default button, Escape the cancel button (when they are enabled).
     void SetDefaultButton(PushButton *button) { DefaultButton = button; }
@@ -73,11 +76,18 @@ class Form {
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     Control *Find(HWND window) const;
     void PressButton(PushButton *button);
+    // The control that holds the keyboard focus, when it is one of this form's.
+    HWND FocusedControl() const;
+    // Keeps the focused control, so that it gets the focus back when the form is activated again.
+    void RememberFocus();
+    void RestoreFocus();
+    void MoveFocus(WPARAM target, bool byHandle);
 
     HWND Handle = nullptr;
     Form *Owner = nullptr;
     HFONT Font = nullptr;
     bool Shown = false;
+    HWND LastFocus = nullptr;
     ModalResult Result = ModalResult::None;
     PushButton *DefaultButton = nullptr;
     PushButton *CancelButton = nullptr;
