@@ -157,10 +157,12 @@ TEST(TDetailedResolutionForm, ControlsAndTheirTexts) {
     EXPECT_EQ(w.VTotal.GetMaxLength(), 6);
     for (Edit *edit : {&w.VRate, &w.HRate, &w.PClock})
         EXPECT_EQ(edit->GetMaxLength(), 7);
-    // The radio buttons are chosen by the window, never reached by tabbing.
+    // Each group of radio buttons is one tab stop: its checked button.
     for (RadioButton *radio :
          {&w.Last0, &w.Last1, &w.Last2, &w.LastRate0, &w.LastRate1, &w.LastRate2})
-        EXPECT_EQ(GetWindowLongA(radio->GetHandle(), GWL_STYLE) & WS_TABSTOP, 0);
+        EXPECT_EQ((GetWindowLongA(radio->GetHandle(), GWL_STYLE) & WS_TABSTOP) != 0,
+                  radio->IsChecked())
+            << radio->GetText();
 }
 
 TEST(TDetailedResolutionForm, ShowsTheRecord) {
