@@ -74,4 +74,12 @@ testing::AssertionResult Shows(const Edit &edit, const std::string &text) {
                                        << Describe(edit) << " has room for " << room;
 }
 
+testing::AssertionResult ShowsWidestNumber(const Edit &edit) {
+    char widest = '9';
+    for (char c : std::string("0123456789-."))
+        if (edit.MeasureText(std::string(1, c)) > edit.MeasureText(std::string(1, widest)))
+            widest = c;
+    return Shows(edit, std::string(edit.GetMaxLength(), widest));
+}
+
 } // namespace LayoutChecks

@@ -19,5 +19,8 @@ testing::AssertionResult ApartInside(const Form &form,
                                      std::initializer_list<const Control *> controls);
 // The edit shows the text whole between its margins, without scrolling.
 testing::AssertionResult Shows(const Edit &edit, const std::string &text);
+// The edit shows the widest number it can hold whole: as many characters as its maximum length,
+// each the widest that a number has (a digit, the minus sign or the decimal point).
+testing::AssertionResult ShowsWidestNumber(const Edit &edit);
 
 } // namespace LayoutChecks

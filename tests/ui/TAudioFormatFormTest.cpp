@@ -400,8 +400,8 @@ TEST(TAudioFormatForm, Layout) {
         EXPECT_EQ(f.FormatGroupBox.GetWidth(), f.SampleRatesGroupBox.GetWidth());
         EXPECT_EQ(f.FormatGroupBox.GetWidth(), f.FlagsGroupBox.GetWidth());
         EXPECT_EQ(f.ChannelsComboBox.GetBounds().right, f.FormatComboBox.GetBounds().right);
-        EXPECT_TRUE(LayoutChecks::Shows(f.BitRate, "8888"));
-        EXPECT_TRUE(LayoutChecks::Shows(f.Flags, "888"));
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.BitRate));
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.Flags));
         w.Shown();
     }
 }

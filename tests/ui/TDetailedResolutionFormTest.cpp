@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 #include "KeyboardChecks.h"
+#include "LayoutChecks.h"
 
 #include "model/DetailedResolutionClass.h"
 #include "ui/forms/TDetailedResolutionForm.h"
@@ -601,6 +602,10 @@ TEST(TDetailedResolutionForm, Layout) {
     EXPECT_EQ(w.HActive.GetLeft(), w.VRate.GetLeft());
     EXPECT_EQ(w.VActive.GetLeft(), w.ActualVRate.GetLeft());
     EXPECT_EQ(w.HActive.GetWidth(), w.PClock.GetWidth());
+    for (const Edit *edit : {&w.HActive, &w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.HTotal,
+                             &w.VActive, &w.VFront, &w.VSync, &w.VBack, &w.VBlank, &w.VTotal,
+                             &w.VRate, &w.HRate, &w.PClock})
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
     // Visible controls of one group never overlap.
     for (const std::vector<Control *> &group : {parameters, frequency})
         for (size_t i = 0; i < group.size(); i++)

@@ -188,8 +188,8 @@ TEST(TFreeSyncRangeForm, Layout) {
     int editMiddle = 2 * f.MinVRate.GetTop() + f.MinVRate.GetHeight();
     EXPECT_LE(std::abs(dashMiddle - editMiddle), 1);
     EXPECT_EQ(f.VRateDash.GetHeight(), m.TextHeight > 21 ? (m.TextHeight + 13) / 16 : 1);
-    EXPECT_TRUE(LayoutChecks::Shows(f.MinVRate, "888"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.MaxVRate, "888"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.MinVRate));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.MaxVRate));
 }
 
 } // namespace

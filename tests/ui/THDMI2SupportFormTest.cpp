@@ -228,7 +228,7 @@ TEST(THDMI2SupportForm, Layout) {
     EXPECT_LT(f.TMDSRateGroupBox.GetTop(), f.FeaturesGroupBox.GetTop());
     EXPECT_LT(f.FeaturesGroupBox.GetTop(), f.ColorFormatsGroupBox.GetTop());
     EXPECT_LT(f.FeaturesCheckBox7.GetTop(), f.FeaturesCheckBox0.GetTop());
-    EXPECT_TRUE(LayoutChecks::Shows(f.TMDSRate, "8888"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.TMDSRate));
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST(THDMIResolutionForm, Layout) {
     int rightSpace = list.right - (f.CodeRangeLabel.GetLeft() + f.CodeRangeLabel.GetTextWidth());
     EXPECT_LE(std::abs(leftSpace - rightSpace), 1);
     EXPECT_EQ(f.Code.GetTop(), f.FormatComboBox.GetTop());
-    EXPECT_TRUE(LayoutChecks::Shows(f.Code, "888"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.Code));
     EXPECT_TRUE(LayoutChecks::ApartInside(
         f, {&f.ResolutionGroupBox, &f.FormOKButton, &f.FormCancelButton}));
 }

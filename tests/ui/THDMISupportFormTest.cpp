@@ -2,13 +2,16 @@
 #include "FormDriver.h"
 #include "LayoutChecks.h"
 #include "ModalDriver.h"
+#include "TestScreens.h"
 #include "model/ColorFormatListClass.h"
 #include "model/HDMISupportClass.h"
 #include "ui/forms/THDMIResolutionForm.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace FormDriver;
@@ -684,9 +687,8 @@ TEST(THDMISupportForm, ModalOK) {
     EXPECT_FALSE(formats.GetYCbCr444());
 }
 
-TEST(THDMISupportForm, Layout) {
-    SupportWindow w(Stored, FullRoom);
-    THDMISupportForm &f = w.Window;
+// Every group holds its controls, two halves apart, in window order; every number fits its edit.
+void CheckLayout(THDMISupportForm &f) {
     const CommonMetrics &m = f.GetMetrics();
     using LayoutChecks::GroupHolds;
     EXPECT_TRUE(GroupHolds(f.PhysicalAddressGroupBox, m.TextHeight,
@@ -716,29 +718,58 @@ TEST(THDMISupportForm, Layout) {
     EXPECT_TRUE(
         LayoutChecks::ApartInside(f, {groups[0], groups[1], groups[2], groups[3], groups[4],
                                       groups[5], groups[6], &f.FormOKButton, &f.FormCancelButton}));
+    // Stacked in window order, all of one width, in at most two columns.
+    int columns = 1;
     for (int i = 1; i < 7; i++) {
         EXPECT_EQ(groups[i]->GetWidth(), groups[0]->GetWidth());
-        EXPECT_EQ(groups[i]->GetLeft(), groups[0]->GetLeft());
-        EXPECT_GT(groups[i]->GetTop(), groups[i - 1]->GetTop());
+        if (groups[i]->GetLeft() == groups[i - 1]->GetLeft()) {
+            EXPECT_GT(groups[i]->GetTop(), groups[i - 1]->GetTop());
+        } else {
+            columns++;
+            EXPECT_GT(groups[i]->GetLeft(), groups[i - 1]->GetBounds().right);
+            EXPECT_EQ(groups[i]->GetTop(), groups[0]->GetTop());
+        }
     }
-    // Two halves: the right-hand controls start in one column.
-    int right = f.DeepColor30bit.GetLeft();
-    EXPECT_GT(right, f.YCbCr422.GetBounds().right);
-    for (Control *control : {&f.DualLinkDVI, &f.ContentType2, &f.IncludeInterlacedLatency})
-        EXPECT_EQ(control->GetLeft(), right) << control->GetText();
+    EXPECT_LE(columns, 2);
+    for (const GroupBox *group : groups)
+        EXPECT_GT(f.FormOKButton.GetTop(), group->GetBounds().bottom);
+    // Two halves: the right-hand controls start in one column of their groups.
+    int right = f.DeepColor30bit.GetLeft() - f.ColorFormatsGroupBox.GetLeft();
+    EXPECT_GT(f.DeepColor30bit.GetLeft(), f.YCbCr422.GetBounds().right);
+    const std::pair<Control *, GroupBox *> halves[] = {
+        {&f.DualLinkDVI, &f.FeaturesGroupBox},
+        {&f.ContentType2, &f.ContentTypesGroupBox},
+        {&f.IncludeInterlacedLatency, &f.LatencyGroupBox}};
+    for (const auto &half : halves)
+        EXPECT_EQ(half.first->GetLeft() - half.second->GetLeft(), right)
+            << half.first->GetText();
     // The latency edits indented under their include boxes, in line with each other.
     EXPECT_GT(f.VideoSupported.GetLeft(), f.IncludeLatency.GetLeft());
     EXPECT_EQ(f.AudioLatency.GetLeft(), f.VideoLatency.GetLeft());
     EXPECT_EQ(f.InterlacedAudioLatency.GetLeft(), f.InterlacedVideoLatency.GetLeft());
-    EXPECT_EQ(f.InterlacedVideoLatency.GetLeft() - right,
+    EXPECT_EQ(f.InterlacedVideoLatency.GetLeft() - f.IncludeInterlacedLatency.GetLeft(),
               f.VideoLatency.GetLeft() - f.IncludeLatency.GetLeft());
     EXPECT_GT(f.AudioLatency.GetTop(), f.VideoLatency.GetBounds().bottom);
     EXPECT_EQ(f.HDMIResolutionsListBox.GetHeight(), 4 * m.TextHeight + 4);
-    EXPECT_TRUE(LayoutChecks::Shows(f.PhysicalAddress, "15.15.15.15"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.TMDSClock, "8888"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.PhysicalAddress));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.TMDSClock));
     for (Edit *edit :
          {&f.VideoLatency, &f.AudioLatency, &f.InterlacedVideoLatency, &f.InterlacedAudioLatency})
-        EXPECT_TRUE(LayoutChecks::Shows(*edit, "888"));
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
+}
+
+// On each screen: in one column, or in two where the screen is too low for one.
+TEST(THDMISupportForm, Layout) {
+    for (const TestScreen &screen : TestScreens) {
+        SCOPED_TRACE(screen.Describe());
+        std::unique_ptr<SupportWindow> w;
+        {
+            LaidOutFor laidOut(screen);
+            w = std::make_unique<SupportWindow>(Stored, FullRoom);
+        }
+        CheckLayout(w->Window);
+        EXPECT_TRUE(FitsWorkArea(w->Window, screen));
+    }
 }
 
 } // namespace

@@ -237,7 +237,7 @@ TEST(THDRStaticMetadataForm, Layout) {
               f.LuminanceGroupBox.MeasureText(" Luminance (no space left) ") + 2 * m.GroupInset);
     EXPECT_EQ(f.Luminance0.GetLeft(), f.Luminance2.GetLeft());
     for (int i = 0; i < 3; i++)
-        EXPECT_TRUE(LayoutChecks::Shows(w.Luminance(i), "888"));
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(w.Luminance(i)));
 }
 
 } // namespace

@@ -412,10 +412,10 @@ TEST(TPropertiesForm, Layout) {
     EXPECT_LT(f.FormOKButton.GetLeft(), f.FormCancelButton.GetLeft());
     // Every number fits its edit whole.
     EXPECT_TRUE(LayoutChecks::Shows(f.ProductID, "MWM0D0D"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.SerialID, "4294967295"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.SerialID));
     for (Edit *edit : {&f.MinVRate, &f.MaxVRate, &f.MinHRate, &f.MaxHRate})
-        EXPECT_TRUE(LayoutChecks::Shows(*edit, "888"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.MaxPClock, "8888"));
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.MaxPClock));
 }
 
 } // namespace

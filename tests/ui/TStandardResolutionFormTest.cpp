@@ -267,9 +267,8 @@ TEST(TStandardResolutionForm, Layout) {
     const Control *row[] = {&f.Width, &f.ByLabel, &f.Height, &f.AtLabel, &f.Rate, &f.HzLabel};
     for (int i = 1; i < 6; i++)
         EXPECT_LT(row[i - 1]->GetBounds().right, row[i]->GetLeft());
-    EXPECT_TRUE(LayoutChecks::Shows(f.Width, "8888"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.Height, "8888"));
-    EXPECT_TRUE(LayoutChecks::Shows(f.Rate, "888"));
+    for (const Edit *edit : {&f.Width, &f.Height, &f.Rate})
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
     EXPECT_TRUE(LayoutChecks::ApartInside(
         f, {&f.ResolutionGroupBox, &f.FormOKButton, &f.FormCancelButton}));
 }

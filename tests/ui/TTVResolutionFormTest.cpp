@@ -338,7 +338,7 @@ TEST(TTVResolutionForm, Layout) {
                         f.CodeRangeLabel.GetLeft() + f.CodeRangeLabel.GetTextWidth()));
     EXPECT_LT(f.CodeLabel.GetBounds().right, f.Code.GetLeft() + 1);
     EXPECT_LT(f.Code.GetBounds().right, f.CodeRangeLabel.GetLeft());
-    EXPECT_TRUE(LayoutChecks::Shows(f.Code, "888"));
+    EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(f.Code));
     EXPECT_TRUE(LayoutChecks::ApartInside(
         f, {&f.ResolutionGroupBox, &f.FormOKButton, &f.FormCancelButton}));
 }

@@ -2,11 +2,13 @@
 #include "FormDriver.h"
 #include "KeyboardChecks.h"
 #include "LayoutChecks.h"
+#include "TestScreens.h"
 #include "model/TiledDisplayTopologyClass.h"
 #include "model/Unset.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -533,9 +535,8 @@ TEST(TTiledDisplayTopologyForm, ModalOK) {
     EXPECT_EQ(Encode(topology), expected);
 }
 
-TEST(TTiledDisplayTopologyForm, Layout) {
-    TiledWindow w(StoredBlock);
-    TopologyForm &f = w.Window;
+// Every group holds its controls, in window order; every number fits its edit.
+void CheckLayout(TopologyForm &f) {
     const CommonMetrics &m = f.GetMetrics();
     const int th = m.TextHeight;
     EXPECT_TRUE(LayoutChecks::GroupHolds(
@@ -586,10 +587,6 @@ TEST(TTiledDisplayTopologyForm, Layout) {
     EXPECT_GE(groups[0]->GetWidth(), m.FormWidth);
     for (const GroupBox *group : groups)
         EXPECT_GT(f.FormOKButton.GetTop(), group->GetTop() + group->GetHeight());
-    RECT window = {}, area = {};
-    GetWindowRect(f.GetHandle(), &window);
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    EXPECT_LE(window.bottom - window.top, area.bottom - area.top);
     // The pairs: side by side with the separator between.
     for (auto pair : {std::make_tuple(&f.HTiles, &f.TilesLabel, &f.VTiles),
                       std::make_tuple(&f.HLocation, &f.LocationLabel, &f.VLocation),
@@ -604,13 +601,24 @@ TEST(TTiledDisplayTopologyForm, Layout) {
     for (Edit *edit : {&f.TopBezelSize, &f.BottomBezelSize, &f.RightBezelSize, &f.LeftBezelSize,
                        &f.ProductID, &f.SerialID})
         EXPECT_EQ(edit->GetLeft(), f.PixelMultiplier.GetLeft());
-    const std::pair<Edit *, const char *> widest[] = {
-        {&f.HTiles, "88"},           {&f.VLocation, "88"},      {&f.HSize, "88888"},
-        {&f.VSize, "88888"},         {&f.LeftBezelSize, "888"}, {&f.ProductID, "WWWDDDD"},
-        {&f.SerialID, "8888888888"},
-    };
-    for (const auto &c : widest)
-        EXPECT_TRUE(LayoutChecks::Shows(*c.first, c.second));
+    for (const Edit *edit : {&f.HTiles, &f.VTiles, &f.HLocation, &f.VLocation, &f.HSize, &f.VSize,
+                             &f.PixelMultiplier, &f.TopBezelSize, &f.BottomBezelSize,
+                             &f.RightBezelSize, &f.LeftBezelSize, &f.SerialID})
+        EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
+    EXPECT_TRUE(LayoutChecks::Shows(f.ProductID, "WWWDDDD"));}
+
+// On each screen: in one column, or in two where the screen is too low for one.
+TEST(TTiledDisplayTopologyForm, Layout) {
+    for (const TestScreen &screen : TestScreens) {
+        SCOPED_TRACE(screen.Describe());
+        std::unique_ptr<TiledWindow> w;
+        {
+            LaidOutFor laidOut(screen);
+            w = std::make_unique<TiledWindow>(StoredBlock);
+        }
+        CheckLayout(w->Window);
+        EXPECT_TRUE(FitsWorkArea(w->Window, screen));
+    }
 }
 
 } // namespace

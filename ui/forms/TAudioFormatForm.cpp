@@ -90,8 +90,8 @@ void TAudioFormatForm::Layout() {
 
     int inner =
         std::max({formatWidth, labelWidth + M.LabelGap + channelsWidth,
-                  EditWidth(BitRateLength) + M.LabelGap + TextWidth(BitRateLabel.GetText()),
-                  EditWidth(FlagsLength) + M.LabelGap + TextWidth(FlagsRangeLabel.GetText())});
+                  EditWidth(BitRate) + M.LabelGap + TextWidth(BitRateLabel.GetText()),
+                  EditWidth(Flags) + M.LabelGap + TextWidth(FlagsRangeLabel.GetText())});
     for (const std::vector<CheckBox *> *boxes : {&SampleRateBoxes, &BitDepthBoxes})
         for (const CheckBox *box : *boxes)
             inner = std::max(inner, CheckBoxWidth(box->GetText()));
@@ -124,8 +124,8 @@ void TAudioFormatForm::Layout() {
     int alternativeTop = bottom + M.GroupCaptionGap;
     BitDepthsBottom = LayoutBoxes(BitDepthsGroupBox, BitDepthBoxes, alternativeTop);
     BitRateBottom =
-        LayoutEditRow(BitRateGroupBox, BitRate, BitRateLength, BitRateLabel, alternativeTop);
-    FlagsBottom = LayoutEditRow(FlagsGroupBox, Flags, FlagsLength, FlagsRangeLabel, alternativeTop);
+        LayoutEditRow(BitRateGroupBox, BitRate, BitRateLabel, alternativeTop);
+    FlagsBottom = LayoutEditRow(FlagsGroupBox, Flags, FlagsRangeLabel, alternativeTop);
 
     PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + GroupWidth, BitDepthsBottom + M.Unit);
     ShowThirdByteGroup();
@@ -143,11 +143,10 @@ int TAudioFormatForm::LayoutBoxes(GroupBox &group, const std::vector<CheckBox *>
     return bottom;
 }
 
-int TAudioFormatForm::LayoutEditRow(GroupBox &group, Edit &edit, int digits, Label &label,
-                                    int top) {
+int TAudioFormatForm::LayoutEditRow(GroupBox &group, Edit &edit, Label &label, int top) {
     int left = M.Unit + M.GroupInset;
     int y = top + M.GroupTop;
-    int width = EditWidth(digits);
+    int width = EditWidth(edit);
     edit.SetBounds(left, y, width, M.EditHeight);
     label.SetBounds(left + width + M.LabelGap, y + (M.EditHeight - M.TextHeight) / 2,
                     TextWidth(label.GetText()) + M.LabelGap, M.TextHeight);

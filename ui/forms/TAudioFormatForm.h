@@ -62,7 +62,7 @@ class TAudioFormatForm : public TCommonForm {
     void CreateControls();
     void Layout();
     int LayoutBoxes(GroupBox &group, const std::vector<CheckBox *> &boxes, int top);
-    int LayoutEditRow(GroupBox &group, Edit &edit, int digits, Label &label, int top);
+    int LayoutEditRow(GroupBox &group, Edit &edit, Label &label, int top);
     void FillComboBoxes();
     // The group that carries the descriptor's third byte, shown alone under the sample rates,
     // with OK and Cancel just below it.

@@ -3,7 +3,9 @@
 #include "model/Unset.h"
 #include "ui/ResourceIds.h"
 #include "ui/forms/ArrowGlyphs.h"
+#include "ui/forms/ScreenSettings.h"
 #include "ui/window/BitmapButton.h"
+#include "ui/window/Edit.h"
 #include "ui/window/PushButton.h"
 
 #include <algorithm>
@@ -15,6 +17,8 @@ namespace {
 
 const char FontFace[] = "Tahoma";
 const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+// The characters of a number in an edit: digits, the minus sign and the decimal point.
+const char NumberCharacters[] = "0123456789-.";
 
 HFONT CreateWindowFont(int height, bool bold) {
     // A positive height asks for the character cell, not the em height.
@@ -32,15 +36,12 @@ int Width(HDC dc, const char *text) {
 } // namespace
 
 int TCommonForm::GetPixelsPerInch() {
-    HDC dc = GetDC(nullptr);
-    int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return ppi > 0 ? ppi : 96;
+    return ScreenSettings::Current().PixelsPerInch;
 }
 
 int TCommonForm::GetBaseSize() {
-    return CommonMetrics::GetBaseSize(GetSystemMetrics(SM_CXSCREEN),
-                                      GetSystemMetrics(SM_CYSCREEN));
+    ScreenSettings screen = ScreenSettings::Current();
+    return CommonMetrics::GetBaseSize(screen.Width, screen.Height);
 }
 
 int TCommonForm::GetScaledSize() {
@@ -78,10 +79,11 @@ const char *TCommonForm::GetDash() {
 
 TCommonForm::TCommonForm(Form *owner, const std::string &caption, bool dialog) {
     Create(owner, caption, dialog);
+    ScreenSettings screen = ScreenSettings::Current();
     MetricInputs in;
-    in.ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-    in.ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
-    in.PixelsPerInch = GetPixelsPerInch();
+    in.ScreenWidth = screen.Width;
+    in.ScreenHeight = screen.Height;
+    in.PixelsPerInch = screen.PixelsPerInch;
     in.Themed = IsThemed();
     int height = CommonMetrics::GetFontHeight(
         CommonMetrics::GetBaseSize(in.ScreenWidth, in.ScreenHeight), in.PixelsPerInch);
@@ -123,10 +125,55 @@ int TCommonForm::TextWidth(const std::string &text, bool bold) const {
     return width;
 }
 
-int TCommonForm::EditWidth(int digits) const {
-    // The digits, the edit's sunken frame, its inner margins, which grow with the font, and the
-    // caret after the last digit.
-    return digits * M.MinDigitWidth + M.Unit + M.Unit / 2;
+int TCommonForm::EditWidth(const Edit &edit, const std::string &widest) const {
+    // The margins follow the edit's font; the frame is the sunken edge around the client area.
+    LRESULT margins = SendMessageA(edit.GetHandle(), EM_GETMARGINS, 0, 0);
+    RECT frame = {};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(edit.GetHandle(), GWL_STYLE)),
+                       FALSE,
+                       static_cast<DWORD>(GetWindowLongA(edit.GetHandle(), GWL_EXSTYLE)));
+    const int caret = 1;
+    return TextWidth(widest) + LOWORD(margins) + HIWORD(margins) + caret + frame.right -
+           frame.left;
+}
+
+int TCommonForm::EditWidth(const Edit &edit) const {
+    char widest = '9';
+    for (char c : std::string(NumberCharacters))
+        if (TextWidth(std::string(1, c)) > TextWidth(std::string(1, widest))) widest = c;
+    return EditWidth(edit, std::string(edit.GetMaxLength(), widest));
+}
+
+int TCommonForm::WindowHeight(int clientHeight) const {
+    RECT frame = {};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_EXSTYLE)));
+    // The system draws the caption and frame for its own pixels per inch; a window made for
+    // other settings has them scaled as those settings would draw them.
+    int system = ScreenSettings::System().PixelsPerInch;
+    return clientHeight + (frame.bottom - frame.top) * GetPixelsPerInch() / system;
+}
+
+bool TCommonForm::FitsWorkArea(int clientHeight) const {
+    RECT area = ScreenSettings::Current().WorkArea;
+    return WindowHeight(clientHeight) <= area.bottom - area.top;
+}
+
+int TCommonForm::StackGroups(int count, int width,
+                             const std::function<int(int, int, int)> &column, int &right) {
+    right = M.Unit + width;
+    int bottom = column(0, count, M.Unit);
+    if (FitsWorkArea(bottom + M.Unit + M.FormButtonHeight + M.Unit)) return bottom;
+    int second = right + M.Unit;
+    auto height = [&](int split) {
+        return std::max(column(0, split, M.Unit), column(split, count, second));
+    };
+    int best = 1, lowest = height(1);
+    for (int split = 2; split < count; split++)
+        if (int h = height(split); h < lowest) best = split, lowest = h;
+    right = second + width;
+    // The last layout tried stays in place: lay out the best one again.
+    return height(best);
 }
 
 void TCommonForm::CreateFormButtons(PushButton &ok, PushButton &cancel) {

@@ -4,12 +4,14 @@
 #include "ui/window/Form.h"
 #include "ui/window/ListBox.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CheckBox;
 class PushButton;
 class BitmapButton;
+class Edit;
 
 // The base of every window: it sizes its font from the screen and the pixels per inch, measures
 // it, and computes once the layout metrics from which each window places its controls. It also
@@ -60,11 +62,26 @@ class TCommonForm : public Form {
     TCommonForm(Form *owner, const std::string &caption, bool dialog = true);
     // A text's width in the window font (bold when asked).
     int TextWidth(const std::string &text, bool bold = false) const;
-    // The width of an edit that shows a number of the given count of digits without scrolling.
-    int EditWidth(int digits) const;
+    // The width of an edit that shows the text whole, without scrolling: the text in the window
+    // font between the edit's frame and margins, and the caret after it.
+    int EditWidth(const Edit &edit, const std::string &widest) const;
+    // The width of a numeric edit that shows the widest number it can hold: as many characters
+    // as its maximum length, each the widest that a number has (a digit, the minus sign, the point).
+    int EditWidth(const Edit &edit) const;
     // The width of a check box or radio button that shows its caption whole.
     int CheckBoxWidth(const std::string &caption) const;
     int RadioButtonWidth(const std::string &caption) const;
+    // The window's height, caption and frame included, for that client height; whether it fits
+    // the height of the screen's work area.
+    int WindowHeight(int clientHeight) const;
+    bool FitsWorkArea(int clientHeight) const;
+    // Lays out `count` groups of one width in one column from the top left, with OK and Cancel to
+    // go under them; when that would make the window taller than the work area, in two columns
+    // that keep the groups' order, broken where the taller column is lowest. `column` lays out
+    // the groups first to last - 1 one under another at `left` and returns the bottom of the
+    // last. Returns the bottom of the groups and sets `right` to the right edge of the last column.
+    int StackGroups(int count, int width, const std::function<int(int, int, int)> &column,
+                    int &right);
     // A check box's place among its group's boxes: the flag it stands for.
     static int TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box);
     // The height of a list box that shows `rows` whole rows inside its frame.

@@ -14,8 +14,6 @@ const int TotalMaxLength = 6;
 const int RateMaxLength = 7;
 const int RateDecimals = 3;  // hertz and kilohertz
 const int ClockDecimals = 2; // megahertz
-// Edits are as wide as their longest text: the rates' seven characters.
-const int EditChars = RateMaxLength;
 // The widest texts that the vertical unit labels and the actual rates show in practice.
 const char WidestLinesText[] = "lines = 9999.5";
 const char WidestActualText[] = "Actual: 999.999 kHz";
@@ -152,7 +150,8 @@ void TDetailedResolutionForm::LayOut() {
     const int unit = M.Unit;
     const int rowHeight = M.EditHeight2;
     const int rowPitch = rowHeight + M.RowGap;
-    const int editWidth = EditChars * M.MinDigitWidth + (M.EditHeight2 - M.TextHeight);
+    // Every edit is as wide as the widest number any of them holds, so that the columns line up.
+    const int editWidth = EditWidth(HRate);
     auto textTop = [&](int rowTop) { return rowTop + (rowHeight - M.TextHeight) / 2; };
     auto radioTop = [&](int rowTop) { return rowTop + (rowHeight - M.RadioHeight) / 2; };
     auto checkTop = [&](int rowTop) { return rowTop + (rowHeight - M.CheckBoxHeight) / 2; };

@@ -38,7 +38,7 @@ void TFreeSyncRangeForm::CreateControls() {
 // One row in one group, at the common dialog width unless the row needs more; OK and Cancel
 // under it at the right.
 void TFreeSyncRangeForm::Layout() {
-    int rateWidth = EditWidth(RateLength);
+    int rateWidth = EditWidth(MinVRate);
     int dashWidth = M.DigitWidth;
     int labelWidth = TextWidth(VRateLabel.GetText());
     int unitWidth = TextWidth(HzLabel.GetText());

@@ -52,7 +52,7 @@ void THDMI2SupportForm::CreateControls() {
 
 // The three groups stacked at one width: the common dialog width unless a caption needs more.
 void THDMI2SupportForm::Layout() {
-    int content = EditWidth(RateLength) + M.LabelGap + TextWidth(TMDSRateLabel.GetText());
+    int content = EditWidth(TMDSRate) + M.LabelGap + TextWidth(TMDSRateLabel.GetText());
     for (const std::vector<TaggedBox> *boxes : {&Features, &ColorFormats})
         for (const TaggedBox &t : *boxes)
             content = std::max(content, CheckBoxWidth(t.Box->GetText()));
@@ -64,7 +64,7 @@ void THDMI2SupportForm::Layout() {
     int left = M.Unit + M.GroupInset;
     int top = M.Unit;
     int row = top + M.GroupTop;
-    int rateWidth = EditWidth(RateLength);
+    int rateWidth = EditWidth(TMDSRate);
     TMDSRate.SetBounds(left, row, rateWidth, M.EditHeight);
     // The unit label reaches over the gap: glyph by glyph its text can come out a pixel wider.
     TMDSRateLabel.SetBounds(left + rateWidth + M.LabelGap, row + (M.EditHeight - M.TextHeight) / 2,

@@ -9,7 +9,6 @@ namespace {
 
 // The longest address, "15.15.15.15".
 const int AddressLength = 11;
-const char WidestAddress[] = "15.15.15.15";
 // The clock in MHz, up to 1275.
 const int ClockLength = 4;
 // Latencies in ms, up to 500.
@@ -160,7 +159,8 @@ void THDMISupportForm::CreateControls() {
         [this](int index) { Refresh(&HDMIResolutionsGroupBox, index); });
 }
 
-// ---- Layout: seven groups stacked at one width, each in a left and a right half ----
+// ---- Layout: seven groups stacked at one width, each in a left and a right half; on a screen
+// too low for one column, in two ----
 
 void THDMISupportForm::Layout() {
     // The code list and its row of buttons set the width, unless a half or a caption needs more.
@@ -172,11 +172,11 @@ void THDMISupportForm::Layout() {
         half = std::max(half, BoxWidth(*box));
     int latencyRow = M.CheckBoxExtra +
                      std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported)) +
-                     EditWidth(LatencyLength) + M.LabelGap + TextWidth(VideoLatencyLabel.GetText());
+                     EditWidth(VideoLatency) + M.LabelGap + TextWidth(VideoLatencyLabel.GetText());
     half =
         std::max({half, latencyRow, BoxWidth(IncludeLatency), BoxWidth(IncludeInterlacedLatency)});
     inner = std::max(inner, 2 * half + M.Unit);
-    int clockRow = BoxWidth(OverrideTMDSClock) + EditWidth(ClockLength) + M.LabelGap +
+    int clockRow = BoxWidth(OverrideTMDSClock) + EditWidth(TMDSClock) + M.LabelGap +
                    TextWidth(TMDSClockLabel.GetText());
     inner = std::max(inner, clockRow);
     std::string captions[] = {ColorFormatsFullCaption,
@@ -192,15 +192,32 @@ void THDMISupportForm::Layout() {
     ColumnWidth = inner / 2 - M.Unit / 2;
     int width = inner + 2 * M.GroupInset;
 
-    int top = LayoutPhysicalAddress(width, M.Unit);
-    top = LayoutColorFormats(width, top + M.GroupCaptionGap);
-    top = LayoutFeatures(width, top + M.GroupCaptionGap);
-    top = LayoutTMDSClock(width, top + M.GroupCaptionGap);
-    top = LayoutContentTypes(width, top + M.GroupCaptionGap);
-    top = LayoutLatency(width, top + M.GroupCaptionGap);
-    top = LayoutResolutions(width, top + M.GroupCaptionGap);
-    int bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + width, top + M.Unit);
-    SetClientSize(width + 2 * M.Unit, bottom + M.Unit);
+    int right = 0;
+    int bottom = StackGroups(
+        GroupCount, width,
+        [this, width](int first, int last, int left) {
+            return LayoutColumn(first, last, left, width);
+        },
+        right);
+    bottom = PlaceFormButtons(FormOKButton, FormCancelButton, right, bottom + M.Unit);
+    SetClientSize(right + M.Unit, bottom + M.Unit);
+}
+
+// Groups first to last - 1 one under another from the top; returns the bottom of the last.
+int THDMISupportForm::LayoutColumn(int first, int last, int left, int width) {
+    using GroupLayout = int (THDMISupportForm::*)(int, int, int);
+    static const GroupLayout layouts[GroupCount] = {
+        &THDMISupportForm::LayoutPhysicalAddress, &THDMISupportForm::LayoutColorFormats,
+        &THDMISupportForm::LayoutFeatures,        &THDMISupportForm::LayoutTMDSClock,
+        &THDMISupportForm::LayoutContentTypes,    &THDMISupportForm::LayoutLatency,
+        &THDMISupportForm::LayoutResolutions,
+    };
+    int top = M.Unit, bottom = top;
+    for (int group = first; group < last; group++) {
+        if (group > first) top = bottom + M.GroupCaptionGap;
+        bottom = (this->*layouts[group])(left, width, top);
+    }
+    return bottom;
 }
 
 // At large fonts a caption can come out a few pixels wider than measured, and wider still when
@@ -209,9 +226,9 @@ int THDMISupportForm::BoxWidth(const CheckBox &box) const {
     return CheckBoxWidth(box.GetText()) + M.Unit;
 }
 
-// Where the right half of a group of that width begins.
-int THDMISupportForm::RightHalf(int width) const {
-    return M.Unit + M.GroupInset + (width - 2 * M.GroupInset) / 2;
+// Where the right half of a group at `left` of that width begins.
+int THDMISupportForm::RightHalf(int left, int width) const {
+    return left + M.GroupInset + (width - 2 * M.GroupInset) / 2;
 }
 
 // Boxes in a column span its width, so that nothing cuts their captions short.
@@ -238,63 +255,62 @@ void THDMISupportForm::PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int
                    TextWidth(unit.GetText()) + M.LabelGap, M.TextHeight);
 }
 
-int THDMISupportForm::LayoutPhysicalAddress(int width, int top) {
-    int left = M.Unit + M.GroupInset;
+int THDMISupportForm::LayoutPhysicalAddress(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset;
     int row = top + M.GroupTop;
-    // The widest address between the edit's margins, as EditWidth counts them for digits.
-    int editWidth = TextWidth(WidestAddress) + M.Unit + M.Unit / 2;
-    PlaceEditRow(nullptr, 0, PhysicalAddress, editWidth, PhysicalAddressLabel, left, row);
+    PlaceEditRow(nullptr, 0, PhysicalAddress, EditWidth(PhysicalAddress), PhysicalAddressLabel,
+                 left, row);
     int bottom = row + M.EditHeight + M.GroupBottom;
-    PhysicalAddressGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    PhysicalAddressGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
-int THDMISupportForm::LayoutColorFormats(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+int THDMISupportForm::LayoutColorFormats(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset, right = RightHalf(groupLeft, width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&YCbCr422, &YCbCr444, &DeepColorYCbCr444}, left, row);
     StackBoxes({&DeepColor30bit, &DeepColor36bit, &DeepColor48bit}, right, row);
     int bottom = end + M.GroupBottom;
-    ColorFormatsGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    ColorFormatsGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
-int THDMISupportForm::LayoutFeatures(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+int THDMISupportForm::LayoutFeatures(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset, right = RightHalf(groupLeft, width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&SupportsAI}, left, row);
     StackBoxes({&DualLinkDVI}, right, row);
     int bottom = end + M.GroupBottom;
-    FeaturesGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    FeaturesGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
-int THDMISupportForm::LayoutTMDSClock(int width, int top) {
-    int left = M.Unit + M.GroupInset;
+int THDMISupportForm::LayoutTMDSClock(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset;
     int row = top + M.GroupTop;
-    PlaceEditRow(&OverrideTMDSClock, BoxWidth(OverrideTMDSClock), TMDSClock, EditWidth(ClockLength),
+    PlaceEditRow(&OverrideTMDSClock, BoxWidth(OverrideTMDSClock), TMDSClock, EditWidth(TMDSClock),
                  TMDSClockLabel, left, row);
     int bottom = row + M.EditHeight + M.GroupBottom;
-    TMDSClockGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    TMDSClockGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
-int THDMISupportForm::LayoutContentTypes(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+int THDMISupportForm::LayoutContentTypes(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset, right = RightHalf(groupLeft, width);
     int row = top + M.GroupTop;
     int end = StackBoxes({&ContentType0, &ContentType1}, left, row);
     StackBoxes({&ContentType2, &ContentType3}, right, row);
     int bottom = end + M.GroupBottom;
-    ContentTypesGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    ContentTypesGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
 // Progressive data on the left, interlaced on the right: the include box, and under it,
 // indented to its caption, a box, an edit and "ms" for video and for audio.
-int THDMISupportForm::LayoutLatency(int width, int top) {
-    int left = M.Unit + M.GroupInset, right = RightHalf(width);
+int THDMISupportForm::LayoutLatency(int groupLeft, int width, int top) {
+    int left = groupLeft + M.GroupInset, right = RightHalf(groupLeft, width);
     int boxWidth = std::max(BoxWidth(VideoSupported), BoxWidth(AudioSupported));
-    int editWidth = EditWidth(LatencyLength);
+    int editWidth = EditWidth(VideoLatency);
     int row = top + M.GroupTop;
     StackBoxes({&IncludeLatency}, left, row);
     StackBoxes({&IncludeInterlacedLatency}, right, row);
@@ -307,12 +323,12 @@ int THDMISupportForm::LayoutLatency(int width, int top) {
         PlaceEditRow(latency.Supported, boxWidth, *latency.Latency, editWidth, *latency.Unit, x, y);
     }
     int bottom = row + 2 * M.EditHeight + M.RowGap + M.GroupBottom;
-    LatencyGroupBox.SetBounds(M.Unit, top, width, bottom - top);
+    LatencyGroupBox.SetBounds(groupLeft, top, width, bottom - top);
     return bottom;
 }
 
-int THDMISupportForm::LayoutResolutions(int width, int top) {
-    return Resolutions.Layout(*this, M.Unit, top, width, ListHeight(ResolutionRows));
+int THDMISupportForm::LayoutResolutions(int groupLeft, int width, int top) {
+    return Resolutions.Layout(*this, groupLeft, top, width, ListHeight(ResolutionRows));
 }
 
 // ---- Refresh ----

@@ -109,16 +109,18 @@ class THDMISupportForm : public TCommonForm {
     };
 
     void CreateControls();
+    static constexpr int GroupCount = 7;
     void Layout();
-    int LayoutPhysicalAddress(int width, int top);
-    int LayoutColorFormats(int width, int top);
-    int LayoutFeatures(int width, int top);
-    int LayoutTMDSClock(int width, int top);
-    int LayoutContentTypes(int width, int top);
-    int LayoutLatency(int width, int top);
-    int LayoutResolutions(int width, int top);
+    int LayoutColumn(int first, int last, int left, int width);
+    int LayoutPhysicalAddress(int groupLeft, int width, int top);
+    int LayoutColorFormats(int groupLeft, int width, int top);
+    int LayoutFeatures(int groupLeft, int width, int top);
+    int LayoutTMDSClock(int groupLeft, int width, int top);
+    int LayoutContentTypes(int groupLeft, int width, int top);
+    int LayoutLatency(int groupLeft, int width, int top);
+    int LayoutResolutions(int groupLeft, int width, int top);
     int BoxWidth(const CheckBox &box) const;
-    int RightHalf(int width) const;
+    int RightHalf(int left, int width) const;
     // Check boxes in a column from `top`; returns the bottom of the last.
     int StackBoxes(std::initializer_list<CheckBox *> boxes, int left, int top);
     void PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int editWidth, Label &unit, int left,

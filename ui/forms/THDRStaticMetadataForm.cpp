@@ -58,7 +58,7 @@ void THDRStaticMetadataForm::Layout() {
     for (const Label *label : LuminanceLabels)
         labelWidth = std::max(labelWidth, TextWidth(label->GetText()));
     width =
-        std::max(width, labelWidth + M.LabelGap + EditWidth(LuminanceLength) + 2 * M.GroupInset);
+        std::max(width, labelWidth + M.LabelGap + EditWidth(Luminance0) + 2 * M.GroupInset);
     for (const char *caption : LuminanceGroupCaptions)
         width = std::max(width, TextWidth(caption) + 2 * M.GroupInset);
     for (const GroupBox *group : {&EOTFGroupBox, &TypeGroupBox})
@@ -98,7 +98,7 @@ int THDRStaticMetadataForm::LayoutLuminanceGroup(int width, int top) {
         // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
         LuminanceLabels[tag]->SetBounds(left, row + (M.EditHeight - M.TextHeight) / 2,
                                         labelWidth + M.LabelGap, M.TextHeight);
-        LuminanceEdits[tag]->SetBounds(column, row, EditWidth(LuminanceLength), M.EditHeight);
+        LuminanceEdits[tag]->SetBounds(column, row, EditWidth(*LuminanceEdits[tag]), M.EditHeight);
     }
     int bottom = row + M.EditHeight + M.GroupBottom;
     LuminanceGroupBox.SetBounds(M.Unit, top, width, bottom - top);

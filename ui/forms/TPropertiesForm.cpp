@@ -7,6 +7,9 @@ namespace {
 
 // Edit limits: the text fields of the EDID and the digits of each value.
 const int ProductIDLength = 7;
+// The widest product ID the edit is made to show whole: three wide letters and four wide
+// hexadecimal digits.
+const char WidestProductID[] = "WWWDDDD";
 const int SerialIDLength = 10;
 const int TextLength = 13;
 const int RateLength = 3;
@@ -88,11 +91,11 @@ int TPropertiesForm::GetGroupWidth() const {
     int rateLabel = std::max(TextWidth(VRateLabel.GetText()), TextWidth(HRateLabel.GetText()));
     int rateUnit = std::max(TextWidth(HzLabel.GetText()), TextWidth(kHzLabel.GetText()));
     const int rows[] = {
-        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductIDLength) + M.SmallGap +
+        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductID, WidestProductID) + M.SmallGap +
             M.ButtonWidth,
-        TextWidth(SerialIDLabel.GetText()) + M.LabelGap + EditWidth(SerialIDLength),
-        rateLabel + 2 * EditWidth(RateLength) + M.DigitWidth + rateUnit + 4 * M.LabelGap,
-        TextWidth(MaxPClockLabel.GetText()) + EditWidth(PixelClockLength) +
+        TextWidth(SerialIDLabel.GetText()) + M.LabelGap + EditWidth(SerialID),
+        rateLabel + 2 * EditWidth(MinVRate) + M.DigitWidth + rateUnit + 4 * M.LabelGap,
+        TextWidth(MaxPClockLabel.GetText()) + EditWidth(MaxPClock) +
             TextWidth(MHzLabel.GetText()) + 2 * M.LabelGap,
         TextWidth(IncludeCaption) + M.CheckBoxExtra,
     };
@@ -163,7 +166,7 @@ int TPropertiesForm::LayoutTextGroup(GroupBox &group, Edit &edit, CheckBox &incl
 int TPropertiesForm::LayoutRangeLimitsGroup(int top) {
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
-    int rateWidth = EditWidth(RateLength);
+    int rateWidth = EditWidth(MinVRate);
     int dashWidth = M.DigitWidth;
     int dashHeight = std::max(1, M.Unit / 8);
     // Both rate rows share one edit column after the wider of their labels.
@@ -190,7 +193,7 @@ int TPropertiesForm::LayoutRangeLimitsGroup(int top) {
         row += M.EditHeight + M.RowGap;
     }
     int edit = PlaceLabel(MaxPClockLabel, left, row);
-    int clockWidth = EditWidth(PixelClockLength);
+    int clockWidth = EditWidth(MaxPClock);
     MaxPClock.SetBounds(edit, row, clockWidth, M.EditHeight);
     PlaceLabel(MHzLabel, edit + clockWidth + M.LabelGap, row);
     row += M.EditHeight + M.RowGap;

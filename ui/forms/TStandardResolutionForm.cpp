@@ -44,10 +44,10 @@ void TStandardResolutionForm::CreateControls() {
 // The group is as wide as the common dialog width, or as the free size's row needs: its two
 // size edits, the rate and their captions with some room around "x" and "@".
 int TStandardResolutionForm::GetGroupWidth() const {
-    int other = 2 * EditWidth(SizeLength) + EditWidth(RateLength) + TextWidth(ByLabel.GetText()) +
+    int other = 2 * EditWidth(Width) + EditWidth(Rate) + TextWidth(ByLabel.GetText()) +
                 TextWidth(AtLabel.GetText()) + TextWidth(HzLabel.GetText()) + 3 * M.LabelGap +
                 2 * M.SmallGap;
-    int table = TextWidth(RateLabel.GetText()) + EditWidth(RateLength) +
+    int table = TextWidth(RateLabel.GetText()) + EditWidth(Rate) +
                 TextWidth(HzLabel.GetText()) + 2 * M.LabelGap;
     int caption = TextWidth(ResolutionGroupBox.GetText());
     return std::max(M.FormWidth, std::max({other, table, caption}) + 2 * M.GroupInset);
@@ -81,11 +81,11 @@ void TStandardResolutionForm::PlaceLabel(Label &label, int left) {
 
 void TStandardResolutionForm::LayoutRateRow(bool other) {
     int left = M.Unit + M.GroupInset, width = GroupWidth - 2 * M.GroupInset;
-    int rateWidth = EditWidth(RateLength);
+    int rateWidth = EditWidth(Rate);
     int hzWidth = TextWidth(HzLabel.GetText());
     int x;
     if (other) {
-        int sizeWidth = EditWidth(SizeLength);
+        int sizeWidth = EditWidth(Width);
         int byWidth = TextWidth(ByLabel.GetText()), atWidth = TextWidth(AtLabel.GetText());
         int free = width - 2 * sizeWidth - byWidth - atWidth - rateWidth - M.LabelGap - hzWidth;
         // A quarter of the free space on each side of "x", the rest shared around "@".

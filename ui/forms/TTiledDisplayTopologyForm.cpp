@@ -164,13 +164,13 @@ int TTiledDisplayTopologyForm::GetGroupWidth() const {
         for (int i = 0; i < radio->Count; i++)
             row = std::max(row, RadioButtonWidth(radio->Buttons[i]->GetText()));
     for (const EditPair *pair : {&Tiles, &Location, &Size})
-        row = std::max(row, 2 * EditWidth(pair->Length) + 2 * M.LabelGap +
+        row = std::max(row, 2 * EditWidth(*pair->First) + 2 * M.LabelGap +
                                 TextWidth(pair->Separator->GetText()));
     int column = GetLabelColumn();
-    row = std::max(row, column + EditWidth(BezelLength));
-    int productID = TextWidth(WidestProductID) + M.Unit + M.Unit / 2;
+    row = std::max(row, column + EditWidth(PixelMultiplier));
+    int productID = EditWidth(ProductID, WidestProductID);
     row = std::max(row, column + productID + M.SmallGap + M.ButtonWidth);
-    row = std::max(row, column + EditWidth(SerialIDLength));
+    row = std::max(row, column + EditWidth(SerialID));
     int width = row + 2 * M.GroupInset;
     // Group captions keep clear of the frame's corners.
     for (const GroupBox *group :
@@ -184,33 +184,16 @@ int TTiledDisplayTopologyForm::GetGroupWidth() const {
 // keep their order in two columns, broken where the taller one is lowest. OK and Cancel under
 // them at the right.
 void TTiledDisplayTopologyForm::Layout() {
-    int width = GetGroupWidth();
-    int right = M.Unit + width;
-    int bottom = LayoutColumn(0, GroupCount, M.Unit, width);
-    if (!FitsScreen(bottom + M.Unit + M.FormButtonHeight + M.Unit)) {
-        int second = right + M.Unit;
-        int best = 1, lowest = 0;
-        for (int split = 1; split < GroupCount; split++) {
-            int height = std::max(LayoutColumn(0, split, M.Unit, width),
-                                  LayoutColumn(split, GroupCount, second, width));
-            if (split == 1 || height < lowest) best = split, lowest = height;
-        }
-        bottom = std::max(LayoutColumn(0, best, M.Unit, width),
-                          LayoutColumn(best, GroupCount, second, width));
-        right = second + width;
-    }
+    int width = GetGroupWidth(), right = 0;
+    int bottom = StackGroups(
+        GroupCount, width,
+        [this, width](int first, int last, int left) {
+            return LayoutColumn(first, last, left, width);
+        },
+        right);
     CenterCaption(ProductIDResetButton, TextWidth(ProductIDResetButton.GetText()));
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, right, bottom + M.Unit);
     SetClientSize(right + M.Unit, bottom + M.Unit);
-}
-
-bool TTiledDisplayTopologyForm::FitsScreen(int clientHeight) const {
-    RECT frame = {0, 0, 0, clientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(GetHandle(), GWL_EXSTYLE)));
-    RECT area = {};
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) return true;
-    return frame.bottom - frame.top <= area.bottom - area.top;
 }
 
 // Groups first to last - 1 one under another from the top; returns the bottom of the last.
@@ -254,7 +237,7 @@ void TTiledDisplayTopologyForm::PlaceLabel(Label &label, int left, int row) {
 int TTiledDisplayTopologyForm::LayoutPair(const EditPair &pair, int left, int width, int top) {
     int x = left + M.GroupInset;
     int row = top + M.GroupTop;
-    int editWidth = EditWidth(pair.Length);
+    int editWidth = EditWidth(*pair.First);
     pair.First->SetBounds(x, row, editWidth, M.EditHeight);
     x += editWidth + M.LabelGap;
     PlaceLabel(*pair.Separator, x, row);
@@ -272,8 +255,8 @@ int TTiledDisplayTopologyForm::LayoutBezelGroup(int left, int width, int top) {
     for (int i = 0; i < static_cast<int>(std::size(BezelLabels)); i++) {
         if (i > 0) row += M.EditHeight + M.RowGap;
         PlaceLabel(*BezelLabels[i], x, row);
-        Numbers[PixelMultiplierField + i].Input->SetBounds(column, row, EditWidth(BezelLength),
-                                                           M.EditHeight);
+        Edit &edit = *Numbers[PixelMultiplierField + i].Input;
+        edit.SetBounds(column, row, EditWidth(edit), M.EditHeight);
     }
     int bottom = row + M.EditHeight + M.GroupBottom;
     BezelGroupBox.SetBounds(left, top, width, bottom - top);

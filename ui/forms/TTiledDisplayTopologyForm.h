@@ -125,7 +125,6 @@ class TTiledDisplayTopologyForm : public TCommonForm {
     void Layout();
     int GetGroupWidth() const;
     int GetLabelColumn() const;
-    bool FitsScreen(int clientHeight) const;
     int LayoutColumn(int first, int last, int left, int width);
     int LayoutRadioGroup(const RadioGroup &radio, int left, int width, int top);
     int LayoutPair(const EditPair &pair, int left, int width, int top);

@@ -51,7 +51,7 @@ void TVideoCodeForm::Layout(const Shape &shape, Control *below, int belowWidth, 
     int formatLabel = TextWidth(FormatLabel.GetText());
     int formatRow = formatLabel + M.LabelGap + formatList;
     int codeLabel = TextWidth(CodeLabel.GetText());
-    int codeEdit = EditWidth(CodeLength);
+    int codeEdit = EditWidth(Code);
     int codeRow =
         codeLabel + M.LabelGap + codeEdit + M.LabelGap + TextWidth(CodeRangeLabel.GetText());
     int content =
