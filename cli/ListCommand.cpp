@@ -19,7 +19,8 @@ const CommandSyntax Syntax = {
     "One line per display, active displays first: its position (which names it in the other\n"
     "commands), its device and instance ID, and its caption with status as the editor's display\n"
     "list shows it: \" (active)\", \"*\" for a display with an override, \" (restart required)\"\n"
-    "when the override differs from the EDID in use.\n"
+    "when the override differs from the EDID in use. Where displays share a caption (two\n"
+    "monitors of one model), the later ones carry their number among them: \" (2)\", \" (3)\".\n"
     "\n"
     "  --json   the same as a JSON array of objects, for scripts\n",
     {"--json"},
@@ -46,10 +47,10 @@ int ListCommand::Run(const Arguments &arguments, Console &console, RegistryClass
     DisplayListClass &list = displays.GetList();
     std::vector<Row> rows;
     size_t width = 0;
-    char caption[256];
-    for (int i = 0; list.GetText(i, caption, sizeof caption); i++) {
+    std::vector<std::string> captions = list.GetTexts();
+    for (int i = 0; i < list.GetCount(); i++) {
         DisplayClass *display = list.Get(i);
-        rows.push_back({i + 1, SystemDisplays::GetID(*display), caption, display});
+        rows.push_back({i + 1, SystemDisplays::GetID(*display), captions[i], display});
         width = std::max(width, rows.back().ID.size());
     }
     if (arguments.Has("--json")) {

@@ -33,21 +33,17 @@ bool DisplayClass::GetText(char *buffer, int size, bool withStatus) {
     Properties.GetProductID(productID, sizeof productID);
     Properties.GetName(name, sizeof name);
     const char *title = name[0] ? name : Description[0] ? Description : "Unknown Display";
-    const char *status = "";
-    if (withStatus) {
-        if (DeletePending)
-            status = " (delete)";
-        else if (Active && RestartRequired)
-            status = " (restart required)";
-        else if (Active && Override)
-            status = " (active)*";
-        else if (Active)
-            status = " (active)";
-        else if (Override)
-            status = "*";
-    }
-    std::snprintf(buffer, size, "%s - %s%s", productID, title, status);
+    std::snprintf(buffer, size, "%s - %s%s", productID, title, withStatus ? GetStatus() : "");
     return true;
+}
+
+const char *DisplayClass::GetStatus() const {
+    if (DeletePending) return " (delete)";
+    if (Active && RestartRequired) return " (restart required)";
+    if (Active && Override) return " (active)*";
+    if (Active) return " (active)";
+    if (Override) return "*";
+    return "";
 }
 
 bool DisplayClass::CopyPropertiesTo(PropertiesClass &out) {

@@ -24,6 +24,9 @@ class DisplayClass {
     DisplayClass();
 
     bool GetText(char *buffer, int size, bool withStatus);
+    // The status the caption ends in: " (delete)", " (restart required)", " (active)*",
+    // " (active)", "*" or empty.
+    const char *GetStatus() const;
     bool Import(const char *path, bool complete);
     // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);

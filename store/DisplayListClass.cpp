@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -23,8 +24,23 @@ DisplayClass *DisplayListClass::Get(int index) {
 }
 
 bool DisplayListClass::GetText(int index, char *buffer, int size) {
-    DisplayClass *display = Get(index);
-    return display && display->GetText(buffer, size, true);
+    if (!Get(index) || size <= 0) return false;
+    std::snprintf(buffer, size, "%s", GetTexts()[index].c_str());
+    return true;
+}
+
+std::vector<std::string> DisplayListClass::GetTexts() {
+    std::vector<std::string> texts;
+    texts.reserve(Displays.size());
+    std::unordered_map<std::string, int> seen; // records so far per caption without status
+    for (auto &display : Displays) {
+        char caption[256];
+        display->GetText(caption, sizeof caption, false);
+        std::string text = caption;
+        if (int earlier = seen[text]++) text += " (" + std::to_string(earlier + 1) + ")";
+        texts.push_back(text + display->GetStatus());
+    }
+    return texts;
 }
 
 bool DisplayListClass::Load() {

@@ -3,6 +3,7 @@
 #include "model/DisplayClass.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class LibraryLoaderClass;
@@ -19,7 +20,13 @@ class DisplayListClass {
     bool Load();
     int GetCount() const { return static_cast<int>(Displays.size()); }
     DisplayClass *Get(int index);
+    // The line of one record in the display combo box (GetTexts); false outside the list.
     bool GetText(int index, char *buffer, int size);
+    // Every record's line, in order: its caption with status. Where records share a caption,
+    // the later ones carry their number among them before the status ("DEL408E - DELL U2415
+    // (2)*"), so that two monitors of one model can be told apart; a unique caption stays as it
+    // is. Captions change while editing (properties, paste, import): ask again after a change.
+    std::vector<std::string> GetTexts();
     // Every record is attempted; false when any registry write failed.
     bool Save();
 

@@ -1,5 +1,7 @@
 #include "ui/ImportFileDialog.h"
 
+#include "ui/window/CallbackGuard.h"
+
 #include <commdlg.h>
 
 namespace {
@@ -8,16 +10,21 @@ const int CompleteCheckBox = 100;
 
 // Keeps the check box and the caller's flag in step; the flag lives in the dialog's custom data.
 UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        const OPENFILENAMEA *open = reinterpret_cast<const OPENFILENAMEA *>(lParam);
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, open->lCustData);
-        bool *complete = reinterpret_cast<bool *>(open->lCustData);
-        CheckDlgButton(dialog, CompleteCheckBox, *complete ? BST_CHECKED : BST_UNCHECKED);
-    } else if (message == WM_COMMAND) {
-        bool *complete = reinterpret_cast<bool *>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
-        if (complete) *complete = IsDlgButtonChecked(dialog, CompleteCheckBox) == BST_CHECKED;
-    }
-    return 0;
+    return CallbackGuard::Run(
+        [=]() -> UINT_PTR {
+            if (message == WM_INITDIALOG) {
+                const OPENFILENAMEA *open = reinterpret_cast<const OPENFILENAMEA *>(lParam);
+                SetWindowLongPtrA(dialog, GWLP_USERDATA, open->lCustData);
+                bool *complete = reinterpret_cast<bool *>(open->lCustData);
+                CheckDlgButton(dialog, CompleteCheckBox, *complete ? BST_CHECKED : BST_UNCHECKED);
+            } else if (message == WM_COMMAND) {
+                bool *complete = reinterpret_cast<bool *>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+                if (complete)
+                    *complete = IsDlgButtonChecked(dialog, CompleteCheckBox) == BST_CHECKED;
+            }
+            return 0;
+        },
+        []() -> UINT_PTR { return 0; });
 }
 
 } // namespace

@@ -172,7 +172,8 @@ TEST_F(RegistryCommands, ImportSavesTheOverride) {
     ASSERT_TRUE(Registry.GetValue(override, "0", &block0));
     ASSERT_TRUE(Registry.GetValue(override, "1", &block1));
     EXPECT_EQ(0x02, block1[0]);
-    EXPECT_EQ("2  ACR02FF\\2&1  ACR02FF - G246HL", Run({"list"}).OutLines()[1]);
+    // Both displays now have one caption: the later one carries its number, as in the editor.
+    EXPECT_EQ("2  ACR02FF\\2&1  ACR02FF - G246HL (2)", Run({"list"}).OutLines()[1]);
     EXPECT_EQ("1  ACR00A0\\1&1  ACR02FF - G246HL*", Run({"list"}).OutLines()[0]);
 
     // A partial import keeps the display's own identification.

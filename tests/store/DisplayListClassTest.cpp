@@ -437,3 +437,83 @@ TEST(DisplayList, CorpusRoundTrip) {
 }
 
 } // namespace
+
+// Records that share a caption are told apart by their number among the equal ones; a caption
+// of its own stays as it is, and the status comes last.
+TEST(DisplayList, EqualCaptionsAreNumbered) {
+    struct Display {
+        const char *device, *instance, *file;
+        bool active, override;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Display> displays;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"unique",
+         {{"ACR00A0", "1", Acer, false, false}, {"DEL408E", "1", Dell, false, true}},
+         {"ACR00A0 - Acer H233H", "DEL408E - OptiPlex 3011*"}},
+        {"two equal",
+         {{"DEL408E", "1", Dell, false, false}, {"DEL408E", "2", Dell, false, false}},
+         {"DEL408E - OptiPlex 3011", "DEL408E - OptiPlex 3011 (2)"}},
+        {"two equal, the active one first and numbered by the caption without status",
+         {{"DEL408E", "1", Dell, false, true}, {"DEL408E", "2", Dell, true, false}},
+         {"DEL408E - OptiPlex 3011 (active)", "DEL408E - OptiPlex 3011 (2)*"}},
+        {"three equal among others",
+         {{"DEL408E", "1", Dell, false, false},
+          {"ACR00A0", "1", Acer, false, false},
+          {"DEL408E", "2", Dell, false, true},
+          {"DEL408E", "3", Dell, false, false}},
+         {"ACR00A0 - Acer H233H", "DEL408E - OptiPlex 3011", "DEL408E - OptiPlex 3011 (2)*",
+          "DEL408E - OptiPlex 3011 (3)"}},
+    };
+    for (const Case &c : cases) {
+        Machine machine;
+        for (const Display &d : c.displays) {
+            machine.AddDisplay(d.device, d.instance, "x;Monitor", CorpusEDID(d.file), d.active);
+            if (d.override) machine.AddOverride(d.device, d.instance, {CorpusEDID(d.file)});
+        }
+        DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                              machine.Log.c_str());
+        ASSERT_TRUE(list.Load()) << c.name;
+        EXPECT_EQ(list.GetTexts(), c.texts) << c.name;
+        EXPECT_EQ(Captions(list), c.texts) << c.name << ": one line at a time";
+    }
+}
+
+// Captions change while editing: the numbers follow them.
+TEST(DisplayList, NumbersFollowCaptionsThatChange) {
+    Machine machine;
+    machine.AddDisplay("ACR00A0", "1", "x;Monitor", CorpusEDID(Acer));
+    machine.AddDisplay("DEL408E", "1", "x;Monitor", CorpusEDID(Dell));
+    DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
+                          machine.Log.c_str());
+    ASSERT_TRUE(list.Load());
+    ASSERT_EQ(list.GetTexts(), (std::vector<std::string>{"ACR00A0 - Acer H233H",
+                                                         "DEL408E - OptiPlex 3011"}));
+
+    // A complete import gives the first record the second one's identification.
+    char name[L_tmpnam];
+    std::string path = std::tmpnam(name) ? name : "display-list-import.bin";
+    Bytes dell = CorpusEDID(Dell);
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(dell.data(), 1, dell.size(), file);
+    std::fclose(file);
+    ASSERT_TRUE(list.Get(0)->Import(path.c_str(), true));
+    std::remove(path.c_str());
+    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"DEL408E - OptiPlex 3011",
+                                                         "DEL408E - OptiPlex 3011 (2)"}));
+
+    // Marked for deletion, the numbered record keeps its number before the status.
+    list.Get(1)->MarkDelete();
+    EXPECT_EQ(list.GetTexts()[1], "DEL408E - OptiPlex 3011 (2) (delete)");
+
+    // A name of its own makes both captions unique again.
+    PropertiesClass properties;
+    list.Get(0)->CopyPropertiesTo(properties);
+    ASSERT_TRUE(properties.SetName("Left"));
+    ASSERT_TRUE(list.Get(0)->AssignProperties(properties));
+    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"DEL408E - Left",
+                                                         "DEL408E - OptiPlex 3011 (delete)"}));
+}

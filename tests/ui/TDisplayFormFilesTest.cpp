@@ -132,6 +132,10 @@ TEST_F(MainWindow, ExportThroughTheSaveDialogAndImportBack) {
     EXPECT_EQ(imported.Extension, nec.Extension);
     EXPECT_EQ(imported.Established, nec.Established);
     EXPECT_EQ(imported.Line, "NEC79F6 - NP-V260Xs*");
+    // The display the file came from now shares the caption: the later line carries its number.
+    EXPECT_EQ(Lines(Main->DisplayComboBox),
+              (std::vector<std::string>{"GSM7799 - LG ULTRAGEAR+ (active)",
+                                        "NEC79F6 - NP-V260Xs*", "NEC79F6 - NP-V260Xs (2)"}));
 }
 
 // A file no reader recognises shows the message and leaves the display as it was: the lists,

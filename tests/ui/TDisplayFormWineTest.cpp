@@ -34,12 +34,13 @@ std::string ReadText(const std::string &path) {
 // One of the two programs, started as the user starts it, in a folder of the test's.
 class Program {
   public:
-    Program(const char *name, const std::string &folder) {
+    Program(const char *name, const std::string &folder, const std::string &arguments = "") {
         std::string path = std::string(ZENTREL_PROGRAMS) + "/" + name;
+        std::string commandLine = "\"" + path + "\" " + arguments;
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
-        Started = CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
-                                 folder.c_str(), &startup, &Info) != FALSE;
+        Started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                 nullptr, folder.c_str(), &startup, &Info) != FALSE;
     }
     ~Program() {
         if (!Started) return;
@@ -51,10 +52,12 @@ class Program {
     bool IsStarted() const { return Started; }
     bool IsRunning() const { return WaitForSingleObject(Info.hProcess, 0) == WAIT_TIMEOUT; }
 
-    // A visible top-level window of the program with this caption; null when none came.
-    HWND WaitForWindow(const std::string &caption, int timeout = StartTimeout) {
+    // A visible top-level window of the program with this caption (and, when given, of the
+    // kind `accept` takes); null when none came.
+    HWND WaitForWindow(const std::string &caption, int timeout = StartTimeout,
+                       bool (*accept)(HWND) = nullptr) {
         for (int waited = 0; waited < timeout && IsRunning(); waited += 50, Sleep(50))
-            if (HWND window = FindWindowOf(caption)) return window;
+            if (HWND window = FindWindowOf(caption, accept)) return window;
         return nullptr;
     }
     // The exit code, or -1 when the program did not end in time.
@@ -66,12 +69,13 @@ class Program {
     }
 
   private:
-    HWND FindWindowOf(const std::string &caption) {
+    HWND FindWindowOf(const std::string &caption, bool (*accept)(HWND)) {
         struct Search {
             DWORD Process;
             const std::string *Caption;
+            bool (*Accept)(HWND);
             HWND Found;
-        } search = {Info.dwProcessId, &caption, nullptr};
+        } search = {Info.dwProcessId, &caption, accept, nullptr};
         EnumWindows(
             [](HWND window, LPARAM data) -> BOOL {
                 auto search = reinterpret_cast<Search *>(data);
@@ -80,7 +84,7 @@ class Program {
                 char text[256] = "";
                 GetWindowTextA(window, text, sizeof text);
                 if (process != search->Process || !IsWindowVisible(window) ||
-                    *search->Caption != text)
+                    *search->Caption != text || (search->Accept && !search->Accept(window)))
                     return TRUE;
                 search->Found = window;
                 return FALSE;
@@ -183,6 +187,60 @@ TEST_F(Programs, AnUnreadableDisplayBranchEndsWithCodeOne) {
     EXPECT_EQ(seen.Text, "Failed to load displays from the registry.");
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(program.WaitForExit(), 1);
+}
+
+// A handler that throws, reached through each kind of callback Windows makes: the program's
+// error message with the exception's text, no save even when OK is clicked behind the message,
+// and exit code 1. The 32-bit build cannot unwind through the system's frames, so the
+// exception must be caught where Windows called in.
+TEST_F(Programs, AFailingHandlerShowsItsErrorAndEndsWithCodeOne) {
+    struct Case {
+        const char *handler;
+        void (*act)(HWND window); // on the main window, making the handler run
+    } cases[] = {
+        {"click", [](HWND window) { PostMessageA(FindButton(window, "Copy"), BM_CLICK, 0, 0); }},
+        {"mousedown",
+         [](HWND window) {
+             // The first row of every list: the detailed one is among them.
+             for (HWND list = nullptr;
+                  (list = FindWindowExA(window, list, "ListBox", nullptr)) != nullptr;) {
+                 LPARAM at = MAKELPARAM(4, 2);
+                 PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                 PostMessageA(list, WM_LBUTTONUP, 0, at);
+             }
+         }},
+    };
+    std::vector<std::string> before = Displays.Snapshot();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.handler);
+        Program program("zentrel-throwing.exe", Folder, c.handler);
+        ASSERT_TRUE(program.IsStarted());
+        HWND window = program.WaitForWindow("Zentrel");
+        ASSERT_NE(window, nullptr);
+        // A change that OK would save: the Acer display (after Wine's own) marked for deletion,
+        // which deletes its override.
+        HWND combo = FindWindowExA(window, nullptr, "ComboBox", nullptr);
+        ASSERT_NE(combo, nullptr);
+        SendMessageA(combo, CB_SETCURSEL, 1, 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo));
+        HWND remove = FindButton(window, "Delete"), ok = FindButton(window, "OK");
+        ASSERT_NE(remove, nullptr);
+        ASSERT_NE(ok, nullptr);
+        SendMessageA(remove, BM_CLICK, 0, 0);
+        ASSERT_NE(FindButton(window, "Keep"), nullptr);
+        c.act(window);
+        HWND box = program.WaitForWindow("Zentrel", StartTimeout, ModalDriver::IsMessageBox);
+        ASSERT_NE(box, nullptr);
+        ModalDriver::MessageBoxInfo seen = ModalDriver::ReadMessageBox(box);
+        EXPECT_EQ(seen.Text, "A handler failed on purpose.");
+        // (Its icon is another process's handle here; CallbackGuardTest checks it.)
+        EXPECT_FALSE(IsWindowEnabled(window)) << "nothing behind the message takes a click";
+        PostMessageA(ok, BM_CLICK, 0, 0); // and one that gets there anyway saves nothing
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(program.WaitForExit(), 1);
+        EXPECT_EQ(Displays.Snapshot(), before);
+    }
 }
 
 // The editor on Wine's registry, driven through its controls; what OK writes is read back with

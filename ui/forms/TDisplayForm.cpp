@@ -288,8 +288,8 @@ void TDisplayForm::FormShow() {
 void TDisplayForm::FillDisplayComboBox() {
     int selected = DisplayComboBox.GetItemIndex();
     DisplayComboBox.Clear();
-    char text[TextSize];
-    for (int i = 0; Displays.GetText(i, text, sizeof text); i++)
+    // All lines at once: a line's number among equal captions depends on the other records.
+    for (const std::string &text : Displays.GetTexts())
         DisplayComboBox.Add(text);
     DisplayComboBox.SetItemIndex(selected);
 }

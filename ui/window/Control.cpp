@@ -1,5 +1,6 @@
 #include "ui/window/Control.h"
 
+#include "ui/window/CallbackGuard.h"
 #include "ui/window/Form.h"
 
 #include <commctrl.h>
@@ -134,9 +135,13 @@ LRESULT Control::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR data) {
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProc, 0);
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return reinterpret_cast<Control *>(data)->HandleMessage(message, wParam, lParam);
+    return CallbackGuard::Run(
+        [=] {
+            if (message == WM_NCDESTROY) {
+                RemoveWindowSubclass(window, SubclassProc, 0);
+                return DefSubclassProc(window, message, wParam, lParam);
+            }
+            return reinterpret_cast<Control *>(data)->HandleMessage(message, wParam, lParam);
+        },
+        [=] { return DefSubclassProc(window, message, wParam, lParam); });
 }

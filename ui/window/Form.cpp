@@ -1,6 +1,7 @@
 #include "ui/window/Form.h"
 
 #include "ui/window/Application.h"
+#include "ui/window/CallbackGuard.h"
 #include "ui/window/PushButton.h"
 
 namespace {
@@ -206,15 +207,19 @@ void Form::PressButton(PushButton *button) {
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto create = reinterpret_cast<CREATESTRUCTA *>(lParam);
-        auto form = static_cast<Form *>(create->lpCreateParams);
-        form->Handle = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto form = reinterpret_cast<Form *>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!form) return DefWindowProcA(window, message, wParam, lParam);
-    return form->HandleMessage(message, wParam, lParam);
+    return CallbackGuard::Run(
+        [=] {
+            if (message == WM_NCCREATE) {
+                auto create = reinterpret_cast<CREATESTRUCTA *>(lParam);
+                auto form = static_cast<Form *>(create->lpCreateParams);
+                form->Handle = window;
+                SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+            }
+            auto form = reinterpret_cast<Form *>(GetWindowLongPtrA(window, GWLP_USERDATA));
+            if (!form) return DefWindowProcA(window, message, wParam, lParam);
+            return form->HandleMessage(message, wParam, lParam);
+        },
+        [=] { return DefWindowProcA(window, message, wParam, lParam); });
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
