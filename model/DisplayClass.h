@@ -58,6 +58,10 @@ class DisplayClass {
     }
 
     bool GetNewDetailedResolution(DetailedResolutionClass &out);
+    // The display's image size in millimetres, given to new and resized detailed timings: the
+    // image size the first detailed timing of the base block was read with, else the screen size
+    // of the base block; unset when the EDID states neither. Taken when the lists are read.
+    const TimingGeometry::PhysicalSize &GetDisplayImageSize() const { return DisplayImage; }
     bool GetReservedRowText(int row, char *buffer, int size);
 
     DetailedResolutionListClass &GetDetailedResolutions();
@@ -113,6 +117,7 @@ class DisplayClass {
     // empty CEA-861 block, as overrides and driver information files are written.
     void AddEmptyExtensionBlock(unsigned char *image);
     int DeleteOverride();
+    void ReadDisplayImageSize();
 
     RegistryClass *Registry = nullptr;
     MonitorInterfaceClass *Monitors = nullptr;
@@ -136,4 +141,5 @@ class DisplayClass {
     StandardResolutionListClass StandardResolutions;
     EstablishedResolutionListClass EstablishedResolutions;
     ExtensionBlockListClass ExtensionBlocks;
+    TimingGeometry::PhysicalSize DisplayImage;
 };

@@ -127,6 +127,8 @@ bool TExtensionBlockForm::SetElement(ExtensionBlockClass *block,
                                      const DetailedResolutionClass &reference,
                                      const PropertiesClass &properties) {
     Block = block;
+    // The display's image size goes to the block's new and resized detailed timings.
+    if (Block) Block->SetDisplayImageSize(reference.GetDisplayImageSize());
     ReferenceResolution = reference;
     DisplayProperties = properties;
     return true;

@@ -20,8 +20,9 @@ class TExtensionBlockForm : public TCommonForm {
   public:
     explicit TExtensionBlockForm(Form *owner);
 
-    // `reference` gives the starting values of new detailed resolutions and the tile size of
-    // new tiled display topologies; `properties` the display's product and serial IDs.
+    // `reference` gives the starting values of new detailed resolutions, the display's image size
+    // for new and resized ones and the tile size of new tiled display topologies; `properties`
+    // the display's product and serial IDs.
     bool SetElement(ExtensionBlockClass *block, const DetailedResolutionClass &reference,
                     const PropertiesClass &properties);
     // Refreshes everything (null) or one group, selecting `index` in its list.
