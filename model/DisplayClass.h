@@ -7,6 +7,7 @@
 #include "model/ExtensionBlockListClass.h"
 #include "model/PropertiesClass.h"
 #include "model/StandardResolutionListClass.h"
+#include "store/ImportResult.h"
 
 class DiagnosticLogClass;
 class EDIDListClass;
@@ -24,7 +25,7 @@ class DisplayClass {
     DisplayClass();
 
     bool GetText(char *buffer, int size, bool withStatus);
-    bool Import(const char *path, bool complete);
+    ImportResult Import(const char *path, bool complete);
     // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);
 

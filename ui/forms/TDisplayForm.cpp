@@ -721,8 +721,9 @@ void TDisplayForm::DisplayImportButtonClick() {
     std::string path;
     bool complete = false;
     if (!ImportFileDialog::Show(GetHandle(), path, complete)) return;
-    if (!Current->Import(path.c_str(), complete))
-        MessageDialog::ShowError(this, ProgramText::ImportFailed, "Import");
+    ImportResult imported = Current->Import(path.c_str(), complete);
+    if (imported != ImportResult::Imported)
+        MessageDialog::ShowError(this, ImportFile::GetFailureText(imported, "\n"), "Import");
     FillDisplayComboBox();
     Refresh(nullptr, -1);
 }
