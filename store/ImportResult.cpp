@@ -29,9 +29,8 @@ const int HeaderBytes = 64;
 
 bool HasRegistryExtension(const char *path) {
     std::size_t length = std::strlen(path), extension = std::strlen(RegistryExtension);
-    return length >= extension &&
-           CompareIgnoringCase(path + length - extension, RegistryExtension,
-                               static_cast<int>(extension)) == 0;
+    return length >= extension && CompareIgnoringCase(path + length - extension, RegistryExtension,
+                                                      static_cast<int>(extension)) == 0;
 }
 
 // The file's first characters as text: byte order marks and the zero bytes of UTF-16 dropped.

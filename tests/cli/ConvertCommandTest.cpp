@@ -94,8 +94,8 @@ TEST(ConvertCommand, UnreadableInputsFailWithOneLine) {
     };
     for (const auto &input : inputs) {
         SCOPED_TRACE(input.input);
-        CommandLineRun run = RunCommandLine(
-            {"convert", folder.File(input.input), folder.File("out.bin")}, nullptr);
+        CommandLineRun run =
+            RunCommandLine({"convert", folder.File(input.input), folder.File("out.bin")}, nullptr);
         EXPECT_EQ(1, run.ExitCode);
         EXPECT_EQ("zentrel-cli: " + folder.File(input.input) + ": Failed to import file. " +
                       input.reason + "\n",

@@ -199,8 +199,9 @@ TEST_F(RegistryCommands, ImportFailuresWriteNothing) {
          "zentrel-cli: " + other.File("missing.bin") + ": no such file"},
         {{"import", "1", other.GetPath()}, "zentrel-cli: " + other.GetPath() + ": is a directory"},
         {{"import", "1", other.File("text.txt")},
-         "zentrel-cli: " + other.File("text.txt") + ": Failed to import file."
-                                       " No EDID header or hexadecimal dump was found in the file."},
+         "zentrel-cli: " + other.File("text.txt") +
+             ": Failed to import file."
+             " No EDID header or hexadecimal dump was found in the file."},
     };
     for (const Failure &failure : failures) {
         SCOPED_TRACE(failure.Line);

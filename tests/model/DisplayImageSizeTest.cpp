@@ -27,8 +27,8 @@ std::ostream &operator<<(std::ostream &out, const Size &s) {
 }
 
 Size ImageOf(const unsigned char *descriptor) {
-    return {descriptor[12] | (descriptor[14] & 0xF0) << 4,
-            descriptor[13] | (descriptor[14] & 0x0F) << 8};
+    return {descriptor[12] | (descriptor[14] & 0xF0) << 4, descriptor[13] | (descriptor[14] & 0x0F)
+                                                                                << 8};
 }
 
 // A record whose working image is set as a load would decode it.
@@ -48,8 +48,8 @@ struct TestDisplay : DisplayClass {
 // image size, on a screen of the given size in centimetres.
 Bytes Block(Size timingImage, int screenWidth, int screenHeight) {
     Bytes image(512, 0);
-    const unsigned char start[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41, 0xD0,
-                                   0xFF, 0x09, 0, 0, 0, 0, 0x01, 0x20, 0x01, 0x03, 0x80};
+    const unsigned char start[] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x41, 0xD0, 0xFF,
+                                   0x09, 0,    0,    0,    0,    0x01, 0x20, 0x01, 0x03, 0x80};
     std::memcpy(image.data(), start, sizeof start);
     image[21] = static_cast<unsigned char>(screenWidth);
     image[22] = static_cast<unsigned char>(screenHeight);
@@ -81,11 +81,11 @@ TEST(DisplayImageSize, WhereTheDisplaySizeComesFrom) {
         Size expected;
     } cases[] = {
         {"the first timing's image size", Block({600, 340}, 60, 34), {600, 340}},
-        {"the first timing's, though the screen size says otherwise", Block({527, 296}, 60, 34),
+        {"the first timing's, though the screen size says otherwise",
+         Block({527, 296}, 60, 34),
          {527, 296}},
         {"no image size in the timing: the screen size", Block({0, 0}, 52, 29), {520, 290}},
-        {"a timing image size of 0 in one direction is none", Block({600, 0}, 52, 29),
-         {520, 290}},
+        {"a timing image size of 0 in one direction is none", Block({600, 0}, 52, 29), {520, 290}},
         {"neither: made up at 4 pixels per millimetre", Block({0, 0}, 0, 0), {320, 256}},
         {"an aspect ratio is no screen size", Block({0, 0}, 0, 79), {320, 256}},
     };

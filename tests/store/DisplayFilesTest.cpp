@@ -69,7 +69,8 @@ TEST(DisplayFiles, ExportedFormatsImportBack) {
             TempPath file;
             ASSERT_TRUE(source.Export(file.Path.c_str(), format, "Model")) << name;
             FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
-            ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported) << name << " format " << format;
+            ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported)
+                << name << " format " << format;
             Bytes imported = target.Encoded();
             // The driver information file stands in an empty CEA-861 block for extensions the
             // model dropped; loading counts that placeholder as no block.

@@ -8,8 +8,12 @@
 #include "model/FreeSyncRangeClass.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
+#include "ui/forms/THDRStaticMetadataForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 
+#include "support/RawDataBlock.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -303,6 +307,49 @@ TEST(TExtensionBlockForm, EditsADataBlockInItsWindow) {
         EXPECT_EQ(Encode(w.Block), CEABlock({Video, ok ? changed : FreeSync}));
         EXPECT_EQ(f.CEADataListBox.GetItemIndex(), 1);
     }
+    ModalDriver::Clear();
+}
+
+// A data block that no longer fits when its window closes with OK is not lost in silence: the
+// message names it, its window stays open with the edit, and the extension block keeps what it
+// held. (The rest of the block is taken while the window is open, as nothing else in the program
+// can do: every window is given the room its block has.)
+TEST(TExtensionBlockForm, ADataBlockThatNoLongerFitsStaysInItsWindow) {
+    const Bytes HDR = {0xE3, 0x06, 0x05, 0x01}; // HDR static metadata without luminance
+    ExtensionWindow w(CEABlock({Video, HDR}));
+    TExtensionBlockForm &f = w.Window;
+    ClickRow(f.CEADataListBox, 1);
+    Bytes full;
+    ModalDriver::MessageBoxInfo seen;
+    bool messageShown = false, stayedOpen = false;
+    ModalDriver::Expectation shown =
+        InWindow<THDRStaticMetadataForm>("HDR Static Metadata", [&](THDRStaticMetadataForm &e) {
+            Type(e.Luminance0, "100"); // one byte more
+            CEADataListClass &list = w.Block.GetCEADataList();
+            while (int left = list.GetBytesLeft()) {
+                int size = std::min(left, 32);
+                Bytes filler(size, 0x55);
+                filler[0] = static_cast<unsigned char>(0x60 | (size - 1)); // a vendor block
+                CEARawBlock raw(filler);
+                ASSERT_TRUE(list.Add(raw));
+            }
+            full = Encode(w.Block);
+            ModalDriver::Expectation box =
+                ModalDriver::AnswerMessageBox("HDR Static Metadata", seen);
+            Click(e.FormOKButton);
+            messageShown = box.Ran();
+            stayedOpen = IsWindowVisible(e.GetHandle()) && e.GetModalResult() == ModalResult::None;
+            EXPECT_EQ(e.Luminance0.GetText(), "100") << "the edit is still there";
+            Click(e.FormCancelButton);
+        });
+    Click(f.CEADataEditButton);
+    ASSERT_TRUE(shown.Ran());
+    EXPECT_TRUE(messageShown);
+    EXPECT_EQ(seen.Text, "The HDR static metadata data block does not fit in the extension block.");
+    EXPECT_TRUE(seen.ErrorIcon);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Encode(w.Block), full) << "nothing changed";
+    EXPECT_EQ(w.Block.GetCEADataList().GetItemSize(1), 4);
     ModalDriver::Clear();
 }
 

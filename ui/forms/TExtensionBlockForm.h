@@ -109,7 +109,8 @@ class TExtensionBlockForm : public TCommonForm {
     // kind `choice` (the add window's numbering).
     void EditCEAData(int choice, int row);
     void EditDIDData(int choice, int row);
-    void StoreData(ListGroup &group, ItemClass &element, int row);
+    bool StoreData(ListGroup &group, ItemClass &element, int row);
+    void ShowStored(ListGroup &group, int row);
 
     ExtensionBlockClass *Block = nullptr;
     DetailedResolutionClass ReferenceResolution;
