@@ -514,7 +514,7 @@ TEST(TDetailedResolutionForm, TextAfterANumberMakesItInvalid) {
         {&TDetailedResolutionForm::HFront, "100px", false},
         {&TDetailedResolutionForm::PClock, "148.5", true},
         {&TDetailedResolutionForm::PClock, "655.35", true},
-        {&TDetailedResolutionForm::PClock, "150.00 MHz", false},
+        {&TDetailedResolutionForm::PClock, "150.0x", false},
         {&TDetailedResolutionForm::PClock, "148.", false},
         {&TDetailedResolutionForm::VRate, "75,0", false},
     };

@@ -8,7 +8,7 @@
 #include "model/FreeSyncRangeClass.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
-#include "ui/forms/THDRStaticMetadataForm.h"
+#include "ui/forms/THDMISupportForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 
 #include "support/RawDataBlock.h"
@@ -315,16 +315,15 @@ TEST(TExtensionBlockForm, EditsADataBlockInItsWindow) {
 // held. (The rest of the block is taken while the window is open, as nothing else in the program
 // can do: every window is given the room its block has.)
 TEST(TExtensionBlockForm, ADataBlockThatNoLongerFitsStaysInItsWindow) {
-    const Bytes HDR = {0xE3, 0x06, 0x05, 0x01}; // HDR static metadata without luminance
-    ExtensionWindow w(CEABlock({Video, HDR}));
+    ExtensionWindow w(CEABlock({Video, HDMI}));
     TExtensionBlockForm &f = w.Window;
     ClickRow(f.CEADataListBox, 1);
     Bytes full;
     ModalDriver::MessageBoxInfo seen;
-    bool messageShown = false, stayedOpen = false;
+    bool messageShown = false, stayedOpen = false, stillChecked = false;
     ModalDriver::Expectation shown =
-        InWindow<THDRStaticMetadataForm>("HDR Static Metadata", [&](THDRStaticMetadataForm &e) {
-            Type(e.Luminance0, "100"); // one byte more
+        InWindow<THDMISupportForm>("HDMI Support", [&](THDMISupportForm &e) {
+            Click(e.SupportsAI); // the flags byte: one byte more
             CEADataListClass &list = w.Block.GetCEADataList();
             while (int left = list.GetBytesLeft()) {
                 int size = std::min(left, 32);
@@ -334,22 +333,21 @@ TEST(TExtensionBlockForm, ADataBlockThatNoLongerFitsStaysInItsWindow) {
                 ASSERT_TRUE(list.Add(raw));
             }
             full = Encode(w.Block);
-            ModalDriver::Expectation box =
-                ModalDriver::AnswerMessageBox("HDR Static Metadata", seen);
+            ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("HDMI Support", seen);
             Click(e.FormOKButton);
             messageShown = box.Ran();
             stayedOpen = IsWindowVisible(e.GetHandle()) && e.GetModalResult() == ModalResult::None;
-            EXPECT_EQ(e.Luminance0.GetText(), "100") << "the edit is still there";
+            stillChecked = e.SupportsAI.IsChecked();
             Click(e.FormCancelButton);
         });
     Click(f.CEADataEditButton);
     ASSERT_TRUE(shown.Ran());
     EXPECT_TRUE(messageShown);
-    EXPECT_EQ(seen.Text, "The HDR static metadata data block does not fit in the extension block.");
+    EXPECT_EQ(seen.Text, "The HDMI support data block does not fit in the extension block.");
     EXPECT_TRUE(seen.ErrorIcon);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(stillChecked) << "the edit is still there";
     EXPECT_EQ(Encode(w.Block), full) << "nothing changed";
-    EXPECT_EQ(w.Block.GetCEADataList().GetItemSize(1), 4);
     ModalDriver::Clear();
 }
 

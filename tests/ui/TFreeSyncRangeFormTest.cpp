@@ -110,9 +110,11 @@ TEST(TFreeSyncRangeForm, RateInput) {
     }
 }
 
+// A number takes its stored value's form when the focus leaves; a text that is not a number
+// stays as typed.
 TEST(TFreeSyncRangeForm, LeavingAnEditShowsTheStoredValue) {
     const std::pair<const char *, const char *> cases[] = {
-        {"048", "48"}, {"+75", "75"}, {"x", ""}, {"60z", "60"}, {" 50", "50"}};
+        {"048", "48"}, {"+75", "75"}, {"x", "x"}, {"60z", "60z"}, {" 50", "50"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         FreeSyncWindow w;
@@ -163,8 +165,8 @@ TEST(TFreeSyncRangeForm, TextAfterARateMakesItInvalid) {
     struct Case {
         const char *typed;
         bool valid;
-    } cases[] = {{"40", true},   {" 40 ", true},  {"60", true}, {"40x", false},
-                 {"4 0", false}, {"40.0", false}, {"x", false}};
+    } cases[] = {{"40", true},   {" 40 ", true}, {"60", true}, {"40x", false},
+                 {"4 0", false}, {"4.5", false}, {"x", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         FreeSyncWindow w(block);

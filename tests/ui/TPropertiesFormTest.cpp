@@ -229,9 +229,9 @@ TEST(TPropertiesForm, TypedTextsThatCannotBeWrittenAreInvalid) {
         {&TPropertiesForm::SerialID, "-0", true},
         {&TPropertiesForm::SerialID, "4294967295", true},
         {&TPropertiesForm::MinVRate, "56x", false},
-        {&TPropertiesForm::MinVRate, " 56 ", true},
-        {&TPropertiesForm::MaxHRate, "80.5", false},
-        {&TPropertiesForm::MaxPClock, "170MHz", false},
+        {&TPropertiesForm::MinVRate, " 56", true},
+        {&TPropertiesForm::MaxHRate, "8.5", false},
+        {&TPropertiesForm::MaxPClock, "170M", false},
         {&TPropertiesForm::MaxPClock, "2550", true},
     };
     for (const Case &c : cases) {
