@@ -169,7 +169,7 @@ TEST(DisplayImageSize, TimingsOfCEA861AndVTBEXTBlocks) {
 // Every display of the corpus: a timing added to its base block gets an image size within 1 cm
 // of the screen size wherever the EDID states one. The exceptions are the EDIDs whose first
 // detailed timing was read with an image size more than 1 cm off their own screen size (the
-// decoder reports a mismatch of image size for them): the new timing takes that timing's figure.
+// independent decoder flags most of them): the new timing takes that timing's figure.
 TEST(DisplayImageSize, CorpusNewTimingsGetTheScreenSize) {
     int displays = 0, stated = 0, within = 0, firstTimingDiffers = 0;
     std::string differing;
