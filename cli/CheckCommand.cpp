@@ -42,7 +42,9 @@ int CheckCommand::Run(const Arguments &arguments, Console &console, RegistryClas
     std::string problem = InputFile::GetProblem(path);
     if (!problem.empty()) return console.Fail(path + ": " + problem);
     FileDisplayClass file;
-    if (!file.Load(path.c_str())) return console.Fail(path + ": " + ProgramText::ImportFailed);
+    ImportResult read = file.Load(path.c_str());
+    if (read != ImportResult::Imported)
+        return console.Fail(path + ": " + ImportFile::GetFailureText(read, " "));
     unsigned char saved[DisplayClass::ImageSize];
     file.GetDisplay().GetSaveImage(saved);
     SaveCheckClass check(file.GetFile().GetImage(), saved);

@@ -41,7 +41,9 @@ int ConvertCommand::Run(const Arguments &arguments, Console &console, RegistryCl
     std::string problem = InputFile::GetProblem(in);
     if (!problem.empty()) return console.Fail(in + ": " + problem);
     EDIDFileClass file;
-    if (!file.Read(in.c_str())) return console.Fail(in + ": " + ProgramText::ImportFailed);
+    ImportResult read = file.Read(in.c_str());
+    if (read != ImportResult::Imported)
+        return console.Fail(in + ": " + ImportFile::GetFailureText(read, " "));
     if (OutputPath::IsDirectory(out)) return console.Fail(out + ": is a directory");
     if (!file.Write(out.c_str(), format, FileFormat::GetModelName(out).c_str()))
         return console.Fail(out + ": " + ProgramText::ExportFailed);

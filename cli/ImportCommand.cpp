@@ -40,8 +40,9 @@ int ImportCommand::Run(const Arguments &arguments, Console &console, RegistryCla
     if (!display) return ExitCode::Failure;
     std::string problem = InputFile::GetProblem(path);
     if (!problem.empty()) return console.Fail(path + ": " + problem);
-    if (!display->Import(path.c_str(), !arguments.Has("--partial")))
-        return console.Fail(path + ": " + ProgramText::ImportFailed);
+    ImportResult imported = display->Import(path.c_str(), !arguments.Has("--partial"));
+    if (imported != ImportResult::Imported)
+        return console.Fail(path + ": " + ImportFile::GetFailureText(imported, " "));
     if (int result = displays.Save()) return result;
     char caption[256];
     display->GetText(caption, sizeof caption, false);

@@ -38,7 +38,9 @@ int ShowCommand::Run(const Arguments &arguments, Console &console, RegistryClass
         std::string problem = InputFile::GetProblem(name);
         if (!problem.empty()) return console.Fail(name + ": " + problem);
         FileDisplayClass file;
-        if (!file.Load(name.c_str())) return console.Fail(name + ": " + ProgramText::ImportFailed);
+        ImportResult read = file.Load(name.c_str());
+        if (read != ImportResult::Imported)
+            return console.Fail(name + ": " + ImportFile::GetFailureText(read, " "));
         DisplayPrinter(console).Print(file.GetDisplay());
         return ExitCode::Success;
     }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         DisplayClass display;
         display.ReadLists();
         int blocks = display.GetExtensionBlocks().GetCount();
-        bool imported = display.Import(path, complete);
+        bool imported = display.Import(path, complete) == ImportResult::Imported;
         if (!imported) FUZZ_CHECK(display.GetExtensionBlocks().GetCount() == blocks);
         CheckList(display.GetDetailedResolutions());
         CheckList(display.GetStandardResolutions());

@@ -31,6 +31,10 @@ constexpr int Version = 18;
 constexpr int Revision = 19;
 constexpr int VideoInput = 20;
 constexpr int DigitalInputBit = 0x80;
+// The screen's width and height in centimetres; either 0 means no size is stated (an aspect
+// ratio or nothing).
+constexpr int ScreenWidth = 21;
+constexpr int ScreenHeight = 22;
 constexpr int FeatureSupport = 24;
 constexpr int ContinuousFrequencyBit = 0x01;
 constexpr int PreferredTimingModeBit = 0x02;

@@ -74,7 +74,13 @@ TimingGeometry DetailedResolutionClass::Geometry() const {
     g.Interlaced = Interlaced;
     g.Native = Native;
     g.Image = Image;
+    g.DisplayImage = DisplayImage;
     return g;
+}
+
+bool DetailedResolutionClass::SetDisplayImageSize(const TimingGeometry::PhysicalSize &size) {
+    DisplayImage = size;
+    return true;
 }
 
 void DetailedResolutionClass::TakeGeometry(const TimingGeometry &g) {

@@ -102,6 +102,13 @@ class DetailedResolutionClass : public ItemClass {
     long long GetPClock() const { return PClock; }
     bool IsInterlaced() const { return Interlaced; }
     bool IsNative() const { return Native; }
+    // The image size the timing was read with (an 18-byte descriptor's bytes 12-14), unset for a
+    // new timing.
+    const TimingGeometry::ImageSize &GetImageSize() const { return Image; }
+    // The image size of the display the timing belongs to, written when the timing has none of
+    // its own: a new timing, or one whose active size changed.
+    bool SetDisplayImageSize(const TimingGeometry::PhysicalSize &size);
+    const TimingGeometry::PhysicalSize &GetDisplayImageSize() const { return DisplayImage; }
     bool CanInterlace() const;
     bool CanNative() const;
 
@@ -213,6 +220,7 @@ class DetailedResolutionClass : public ItemClass {
     bool Interlaced = false;
     bool Native = false;
     TimingGeometry::ImageSize Image;
+    TimingGeometry::PhysicalSize DisplayImage;
     int AltVActive, AltVFront, AltVSync, AltVBack, AltVBlank, AltVTotal;
     long long AltVRate;
     bool HasInitial = false;

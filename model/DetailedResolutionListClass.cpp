@@ -27,6 +27,34 @@ bool DetailedResolutionListClass::Read(const unsigned char *data, int size) {
     return true;
 }
 
+namespace {
+
+// Stores `item` through `store`, as a copy that knows the display's image size when there is one.
+template <typename Store>
+bool StoreSized(ItemClass &item, const TimingGeometry::PhysicalSize &size, Store store) {
+    auto *timing = dynamic_cast<DetailedResolutionClass *>(&item);
+    if (timing == nullptr || !size.IsSet()) return store(item);
+    DetailedResolutionClass sized = *timing;
+    sized.SetDisplayImageSize(size);
+    return store(sized);
+}
+
+} // namespace
+
+bool DetailedResolutionListClass::Add(ItemClass &item) {
+    return StoreSized(item, DisplayImage, [this](ItemClass &i) { return ListClass::Add(i); });
+}
+
+bool DetailedResolutionListClass::Set(int index, ItemClass &item) {
+    return StoreSized(item, DisplayImage,
+                      [this, index](ItemClass &i) { return ListClass::Set(index, i); });
+}
+
+bool DetailedResolutionListClass::SetDisplayImageSize(const TimingGeometry::PhysicalSize &size) {
+    DisplayImage = size;
+    return true;
+}
+
 bool DetailedResolutionListClass::Write(unsigned char *data, int size) {
     if (data == nullptr || size < Size) return false;
     std::memcpy(data, Buffer.data(), Size);

@@ -69,6 +69,7 @@ bool DisplayClass::DecodeLists() {
 bool DisplayClass::ReadLists() {
     DetailedResolutions.Read(EDID + BaseBlock::Descriptors, BaseBlock::DescriptorsSize);
     DetailedResolutions.SetResetPoint();
+    ReadDisplayImageSize();
     StandardResolutions.ReadBaseBlock(EDID + BaseBlock::StandardTimings,
                                       BaseBlock::StandardTimingsBudget);
     StandardResolutions.SetResetPoint();
@@ -166,8 +167,25 @@ bool DisplayClass::MarkKeep() {
 }
 
 bool DisplayClass::GetNewDetailedResolution(DetailedResolutionClass &out) {
+    out.SetDisplayImageSize(DisplayImage);
     if (!DetailedResolutions.GetFirst(out)) return false;
     return out.SetNativeDefaults(IsDigital());
+}
+
+// A size of 0 in either direction is no size (EDID 1.4 uses it for an aspect ratio).
+void DisplayClass::ReadDisplayImageSize() {
+    const int MillimetresPerCentimetre = 10;
+    DisplayImage = TimingGeometry::PhysicalSize();
+    DetailedResolutionClass first(TimingGeometry::Descriptor);
+    if (DetailedResolutions.Get(0, first) && first.GetImageSize().Width > 0 &&
+        first.GetImageSize().Height > 0) {
+        DisplayImage.Width = first.GetImageSize().Width;
+        DisplayImage.Height = first.GetImageSize().Height;
+    } else if (EDID[BaseBlock::ScreenWidth] != 0 && EDID[BaseBlock::ScreenHeight] != 0) {
+        DisplayImage.Width = EDID[BaseBlock::ScreenWidth] * MillimetresPerCentimetre;
+        DisplayImage.Height = EDID[BaseBlock::ScreenHeight] * MillimetresPerCentimetre;
+    }
+    DetailedResolutions.SetDisplayImageSize(DisplayImage);
 }
 
 bool DisplayClass::GetReservedRowText(int row, char *buffer, int size) {

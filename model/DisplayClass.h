@@ -7,6 +7,7 @@
 #include "model/ExtensionBlockListClass.h"
 #include "model/PropertiesClass.h"
 #include "model/StandardResolutionListClass.h"
+#include "store/ImportResult.h"
 
 class DiagnosticLogClass;
 class EDIDListClass;
@@ -27,7 +28,7 @@ class DisplayClass {
     // The status the caption ends in: " (delete)", " (restart required)", " (active)*",
     // " (active)", "*" or empty.
     const char *GetStatus() const;
-    bool Import(const char *path, bool complete);
+    ImportResult Import(const char *path, bool complete);
     // `format`: one of ExportFormat (store/ExportFormat.h).
     bool Export(const char *path, int format, const char *model);
 
@@ -61,6 +62,10 @@ class DisplayClass {
     }
 
     bool GetNewDetailedResolution(DetailedResolutionClass &out);
+    // The display's image size in millimetres, given to new and resized detailed timings: the
+    // image size the first detailed timing of the base block was read with, else the screen size
+    // of the base block; unset when the EDID states neither. Taken when the lists are read.
+    const TimingGeometry::PhysicalSize &GetDisplayImageSize() const { return DisplayImage; }
     bool GetReservedRowText(int row, char *buffer, int size);
 
     DetailedResolutionListClass &GetDetailedResolutions();
@@ -116,6 +121,7 @@ class DisplayClass {
     // empty CEA-861 block, as overrides and driver information files are written.
     void AddEmptyExtensionBlock(unsigned char *image);
     int DeleteOverride();
+    void ReadDisplayImageSize();
 
     RegistryClass *Registry = nullptr;
     MonitorInterfaceClass *Monitors = nullptr;
@@ -139,4 +145,5 @@ class DisplayClass {
     StandardResolutionListClass StandardResolutions;
     EstablishedResolutionListClass EstablishedResolutions;
     ExtensionBlockListClass ExtensionBlocks;
+    TimingGeometry::PhysicalSize DisplayImage;
 };

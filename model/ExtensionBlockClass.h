@@ -34,6 +34,11 @@ class ExtensionBlockClass : public ItemClass {
     int GetBytesLeft();
 
     DetailedResolutionListClass &GetDetailedList();
+    // The image size of the display the block belongs to, for its new and resized detailed
+    // timings (DetailedResolutionListClass::SetDisplayImageSize).
+    bool SetDisplayImageSize(const TimingGeometry::PhysicalSize &size) {
+        return DetailedList.SetDisplayImageSize(size);
+    }
     CEADataListClass &GetCEADataList();
     StandardResolutionListClass &GetStandardList();
     DIDDataListClass &GetDIDDataList();

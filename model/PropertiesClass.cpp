@@ -174,6 +174,18 @@ bool PropertiesClass::IsNameValid() const {
 bool PropertiesClass::IsSerialNumberValid() const {
     return std::strlen(SerialNumber) <= TextLength;
 }
+bool PropertiesClass::IsWritableText(const char *text) {
+    const unsigned char FirstPrintable = 0x20, LastPrintable = 0x7E;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(text); *c; c++)
+        if (*c < FirstPrintable || *c > LastPrintable) return false;
+    return true;
+}
+bool PropertiesClass::IsNameTextValid() const {
+    return IsNameValid() && IsWritableText(Name);
+}
+bool PropertiesClass::IsSerialNumberTextValid() const {
+    return IsSerialNumberValid() && IsWritableText(SerialNumber);
+}
 bool PropertiesClass::IsMinVRateValid() const {
     return IsMinValid(MinVRate, MaxVRate, RateOffset);
 }

@@ -31,6 +31,12 @@ class PropertiesClass {
     bool IsSerialIDValid() const;
     bool IsNameValid() const;
     bool IsSerialNumberValid() const;
+    // The stricter tests the properties window uses for typed texts: a valid text of printable
+    // ASCII characters only (0x20 to 0x7E), what a display descriptor can hold and a decoder
+    // reads back as written. A text read from an EDID is kept as read, whatever its bytes.
+    static bool IsWritableText(const char *text);
+    bool IsNameTextValid() const;
+    bool IsSerialNumberTextValid() const;
     bool IsMinVRateValid() const;
     bool IsMaxVRateValid() const;
     bool IsMinHRateValid() const;

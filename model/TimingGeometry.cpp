@@ -48,11 +48,13 @@ bool WriteDescriptor(const TimingGeometry &g, unsigned char *data, int size) {
     data[10] = (g.VFront & 0x0F) << 4 | (g.VSync & 0x0F);
     data[11] = (g.HFront >> 8 & 3) << 6 | (g.HSync >> 8 & 3) << 4 | (g.VFront >> 4 & 3) << 2 |
                (g.VSync >> 4 & 3);
-    // The image size as read, while the active size is still the one it was read with; else a
-    // figure at 4 pixels per millimetre.
-    bool kept = g.KeepsImageSize();
-    int width = kept ? g.Image.Width : g.HActive / 4;
-    int height = kept ? g.Image.Height : g.VActive / 4;
+    // The image size as read, while the active size is still the one it was read with; else the
+    // display's, else a figure at 4 pixels per millimetre.
+    int width = g.HActive / 4, height = g.VActive / 4;
+    if (g.KeepsImageSize())
+        width = g.Image.Width, height = g.Image.Height;
+    else if (g.DisplayImage.IsSet())
+        width = g.DisplayImage.Width, height = g.DisplayImage.Height;
     data[12] = width & 0xFF;
     data[13] = height & 0xFF;
     data[14] = (width >> 8 & 0x0F) << 4 | (height >> 8 & 0x0F);
@@ -128,6 +130,7 @@ bool TimingGeometry::KeepsImageSize() const {
 bool TimingGeometry::Read(int type, const unsigned char *data, int size) {
     if (data == nullptr) return false;
     TimingGeometry read;
+    read.DisplayImage = DisplayImage;
     bool ok = type == Descriptor  ? ReadDescriptor(read, data, size)
               : type == DisplayID ? ReadDisplayID(read, data, size)
                                   : false;

@@ -19,8 +19,8 @@ struct TimingGeometry {
 
     // The physical image size of an 18-byte descriptor in millimetres, with the active size it
     // was read with. It is written back while the timing keeps that active size; otherwise, and
-    // when there is none (a new timing, a DisplayID timing), a figure at 4 pixels per millimetre
-    // is made up from the active size.
+    // when there is none (a new timing, a DisplayID timing), the display's image size is written
+    // when known, else a figure at 4 pixels per millimetre made up from the active size.
     struct ImageSize {
         int Width = Unset, Height = Unset;
         int HActive = Unset, VActive = Unset;
@@ -29,6 +29,15 @@ struct TimingGeometry {
         bool operator!=(const ImageSize &other) const { return !(*this == other); }
     };
     ImageSize Image;
+
+    // The image size in millimetres of the display a timing belongs to: the figure a timing gets
+    // when it has no image size of its own, in place of the made-up one. Not part of the timing
+    // (equality, the reset point and reading leave it alone).
+    struct PhysicalSize {
+        int Width = Unset, Height = Unset;
+        bool IsSet() const { return Width != Unset && Height != Unset; }
+    };
+    PhysicalSize DisplayImage;
 
     // Equal active and blanking geometry, polarities and pixel clock: the timing itself, without
     // the flags and the image size, whose meaning depends on the encoding.

@@ -34,18 +34,20 @@ class DisplayImportTarget : public ImportTargetClass {
 
 } // namespace
 
-bool DisplayClass::Import(const char *path, bool complete) {
-    std::FILE *file = std::fopen(path, "rb");
-    if (!file) return false;
+ImportResult DisplayClass::Import(const char *path, bool complete) {
+    std::FILE *file = nullptr;
+    ImportResult opened = ImportFile::Open(path, file);
+    if (opened != ImportResult::Imported) return opened;
     EncodeLists();
     EDID[BaseBlock::ExtensionCount] = 0;
     DisplayImportTarget target(EDID, Properties);
     bool read = EDIDFileReaderClass(file, target, complete).Read();
+    ImportResult result = read ? ImportResult::Imported : ImportFile::GetFailure(path, file);
     std::fclose(file);
-    if (!read) return false;
+    if (!read) return result;
     Normalize(EDID, true);
     DecodeLists();
-    return true;
+    return result;
 }
 
 bool DisplayClass::Export(const char *path, int format, const char *model) {

@@ -16,13 +16,15 @@ bool EDIDFileClass::HasHeader(const unsigned char *block) {
     return DisplayClass::HasHeader(block);
 }
 
-bool EDIDFileClass::Read(const char *path) {
-    std::FILE *file = std::fopen(path, "rb");
-    if (!file) return false;
+ImportResult EDIDFileClass::Read(const char *path) {
+    std::FILE *file = nullptr;
+    ImportResult opened = ImportFile::Open(path, file);
+    if (opened != ImportResult::Imported) return opened;
     std::memset(Image, 0, ImageSize);
-    bool read = EDIDFileReaderClass(file, *this, true).Read();
+    bool read = EDIDFileReaderClass(file, *this, true).Read() && DisplayClass::HasHeader(Image);
+    ImportResult result = read ? ImportResult::Imported : ImportFile::GetFailure(path, file);
     std::fclose(file);
-    return read && DisplayClass::HasHeader(Image);
+    return result;
 }
 
 bool EDIDFileClass::Write(const char *path, int format, const char *model) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseBlockLayout.h"
+#include "store/ImportResult.h"
 #include "store/ImportTargetClass.h"
 
 // An EDID file's blocks as they are, without a display record: read by the import readers and
@@ -12,9 +13,9 @@ class EDIDFileClass : public ImportTargetClass {
 
     EDIDFileClass();
 
-    // False when the file cannot be opened, no reader recognises it, or it holds no base block
-    // (blocks placed by offsets alone only make sense inside a display).
-    bool Read(const char *path);
+    // Fails when the file cannot be opened or is too large, no reader recognises it, or it holds
+    // no base block (blocks placed by offsets alone only make sense inside a display).
+    ImportResult Read(const char *path);
     // False when the file cannot be written. `format` is an export format (1 to 5); `model` is the
     // model name of a driver information file.
     bool Write(const char *path, int format, const char *model) const;

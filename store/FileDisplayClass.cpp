@@ -23,8 +23,9 @@ FileDisplayClass::FileDisplayClass() {
     Display.SetStorage(&Registry, nullptr, nullptr);
 }
 
-bool FileDisplayClass::Load(const char *path) {
-    if (!File.Read(path)) return false;
+ImportResult FileDisplayClass::Load(const char *path) {
+    ImportResult read = File.Read(path);
+    if (read != ImportResult::Imported) return read;
     // Windows names the device key after the product ID the EDID carries.
     char deviceID[8];
     File.GetProductID(deviceID, sizeof deviceID);
@@ -35,5 +36,7 @@ bool FileDisplayClass::Load(const char *path) {
                                                            EDIDImage::BlockSize);
     Registry.PutValue(key + "\\" + DisplayKeys::Parameters, DisplayKeys::RecordedEDID,
                       RegistryClass::TypeBinary, recorded);
-    return Display.Load(deviceID, InstanceID) && Display.FinishLoad();
+    // The record refuses what a registry EDID may not be, as it would the display's own.
+    if (!Display.Load(deviceID, InstanceID) || !Display.FinishLoad()) return ImportResult::NoEDID;
+    return ImportResult::Imported;
 }

@@ -13,8 +13,9 @@ class FileDisplayClass {
     FileDisplayClass(const FileDisplayClass &) = delete;
     FileDisplayClass &operator=(const FileDisplayClass &) = delete;
 
-    // False when the file cannot be read as an EDID with a base block.
-    bool Load(const char *path);
+    // Fails when the file cannot be read as an EDID with a base block (the reason of
+    // EDIDFileClass::Read).
+    ImportResult Load(const char *path);
 
     DisplayClass &GetDisplay() { return Display; }
     // The file's blocks as read.

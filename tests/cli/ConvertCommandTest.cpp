@@ -86,12 +86,20 @@ TEST(ConvertCommand, UnreadableInputsFailWithOneLine) {
     Bytes noHeader = ReadFixture("corpus/ACR02FF_731407815439.bin");
     noHeader[1] = 0;
     ASSERT_TRUE(WriteBytes(folder.File("noheader.bin"), noHeader));
-    for (const char *input : {"x.reg", "noheader.bin"}) {
-        SCOPED_TRACE(input);
+    const struct {
+        const char *input, *reason;
+    } inputs[] = {
+        {"x.reg", "Registry scripts (.reg) are written by the program but cannot be read back."},
+        {"noheader.bin", "No EDID header or hexadecimal dump was found in the file."},
+    };
+    for (const auto &input : inputs) {
+        SCOPED_TRACE(input.input);
         CommandLineRun run =
-            RunCommandLine({"convert", folder.File(input), folder.File("out.bin")}, nullptr);
+            RunCommandLine({"convert", folder.File(input.input), folder.File("out.bin")}, nullptr);
         EXPECT_EQ(1, run.ExitCode);
-        EXPECT_EQ("zentrel-cli: " + folder.File(input) + ": Failed to import file.\n", run.Err);
+        EXPECT_EQ("zentrel-cli: " + folder.File(input.input) + ": Failed to import file. " +
+                      input.reason + "\n",
+                  run.Err);
     }
     CommandLineRun run =
         RunCommandLine({"convert", Corpus("ACR02FF_731407815439.bin"), folder.GetPath()}, nullptr);

@@ -111,7 +111,7 @@ TEST_F(RegistryCommands, ExportWritesWhatASaveWrites) {
     CommandLineRun run = Run({"export", "ACR02FF\\2&1", Folder.File("acer.bin")});
     ASSERT_EQ(0, run.ExitCode) << run.Err;
     FileDisplayClass file;
-    ASSERT_TRUE(file.Load(Corpus("ACR02FF_731407815439.bin").c_str()));
+    ASSERT_EQ(file.Load(Corpus("ACR02FF_731407815439.bin").c_str()), ImportResult::Imported);
     Bytes saved(512);
     file.GetDisplay().GetSaveImage(saved.data());
     saved.resize(256);
@@ -200,7 +200,9 @@ TEST_F(RegistryCommands, ImportFailuresWriteNothing) {
          "zentrel-cli: " + other.File("missing.bin") + ": no such file"},
         {{"import", "1", other.GetPath()}, "zentrel-cli: " + other.GetPath() + ": is a directory"},
         {{"import", "1", other.File("text.txt")},
-         "zentrel-cli: " + other.File("text.txt") + ": Failed to import file."},
+         "zentrel-cli: " + other.File("text.txt") +
+             ": Failed to import file."
+             " No EDID header or hexadecimal dump was found in the file."},
     };
     for (const Failure &failure : failures) {
         SCOPED_TRACE(failure.Line);

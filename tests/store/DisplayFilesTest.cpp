@@ -1,8 +1,12 @@
 #include "model/DisplayClass.h"
 #include "model/ExtensionBlockClass.h"
+#include "store/EDIDFileClass.h"
+#include "store/ExportFormat.h"
+#include "store/FileDisplayClass.h"
 #include "support/Fixtures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -65,7 +69,8 @@ TEST(DisplayFiles, ExportedFormatsImportBack) {
             TempPath file;
             ASSERT_TRUE(source.Export(file.Path.c_str(), format, "Model")) << name;
             FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
-            ASSERT_TRUE(target.Import(file.Path.c_str(), true)) << name << " format " << format;
+            ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported)
+                << name << " format " << format;
             Bytes imported = target.Encoded();
             // The driver information file stands in an empty CEA-861 block for extensions the
             // model dropped; loading counts that placeholder as no block.
@@ -85,7 +90,7 @@ TEST(DisplayFiles, PartialImportKeepsTheIdentification) {
     std::string ownName = target.Name();
     TempPath file;
     ASSERT_TRUE(source.Export(file.Path.c_str(), 1, "x"));
-    ASSERT_TRUE(target.Import(file.Path.c_str(), false));
+    ASSERT_EQ(target.Import(file.Path.c_str(), false), ImportResult::Imported);
     Bytes after = target.Encoded();
     EXPECT_EQ(Bytes(after.begin() + 8, after.begin() + 12),
               Bytes(before.begin() + 8, before.begin() + 12))
@@ -100,7 +105,7 @@ TEST(DisplayFiles, PartialImportKeepsTheIdentification) {
         << "established and standard timings come from the file";
 
     FileDisplay complete(Corpus("ACR00A0_0C4C080FE78C.bin"));
-    ASSERT_TRUE(complete.Import(file.Path.c_str(), true));
+    ASSERT_EQ(complete.Import(file.Path.c_str(), true), ImportResult::Imported);
     EXPECT_EQ(complete.Encoded(), theirs);
 }
 
@@ -112,7 +117,7 @@ TEST(DisplayFiles, AnnouncedExtensionWithoutItsBlockBecomesADefaultBlock) {
     TempPath file;
     file.Write(edid);
     FileDisplay target(Corpus("DEL408E_B23CB4E2ADAC.bin"));
-    ASSERT_TRUE(target.Import(file.Path.c_str(), true));
+    ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported);
     ASSERT_EQ(target.GetExtensionBlocks().GetCount(), 1);
     ExtensionBlockClass block;
     ASSERT_TRUE(target.GetExtensionBlocks().Get(0, block));
@@ -121,14 +126,95 @@ TEST(DisplayFiles, AnnouncedExtensionWithoutItsBlockBecomesADefaultBlock) {
     EXPECT_STREQ(text, "Default");
 }
 
-TEST(DisplayFiles, FailedImportLeavesTheModelAlone) {
-    FileDisplay target(Corpus("DEL408E_B23CB4E2ADAC.bin"));
-    Bytes before = target.Encoded();
-    TempPath file;
-    file.Write(Bytes(300, 0x42));
-    EXPECT_FALSE(target.Import(file.Path.c_str(), true));
-    EXPECT_FALSE(target.Import("/nonexistent/folder/file.bin", true));
-    EXPECT_EQ(target.Encoded(), before);
+// Every reason an import fails for, through the record's import and the file reading of the
+// command line: the model stays as it was, and the reason is told.
+TEST(DisplayFiles, FailedImportsSayWhy) {
+    const std::string folder = TempPath().Path + "-reasons";
+    ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    Bytes edid = Corpus("DEL408E_B23CB4E2ADAC.bin");
+    auto utf16 = [](const std::string &text) {
+        Bytes bytes = {0xFF, 0xFE};
+        for (char c : text)
+            bytes.push_back(static_cast<unsigned char>(c)), bytes.push_back(0);
+        return bytes;
+    };
+    auto text = [](const std::string &t) { return Bytes(t.begin(), t.end()); };
+    auto padded = [&edid](long size) {
+        Bytes bytes = edid;
+        bytes.resize(size, 0x20);
+        return bytes;
+    };
+    struct Case {
+        const char *what;
+        std::string name;
+        Bytes contents; // none: the file is not made
+        ImportResult expected;
+    } cases[] = {
+        {"a missing file", "missing.bin", {}, ImportResult::CannotOpen},
+        {"bytes without a header", "noise.bin", Bytes(300, 0x42), ImportResult::NoEDID},
+        {"a text without hexadecimal bytes", "notes.txt", text("a monitor\r\n"),
+         ImportResult::NoEDID},
+        {"an empty file", "empty.bin", Bytes(), ImportResult::NoEDID},
+        {"a registry script by its name", "override.reg", Bytes(300, 0x42),
+         ImportResult::RegistryScript},
+        {"a registry script by its first line", "override.txt",
+         text("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE]\r\n"),
+         ImportResult::RegistryScript},
+        {"an old registry script", "old.dat", text("REGEDIT4\r\n"), ImportResult::RegistryScript},
+        {"a registry script in UTF-16", "unicode.txt",
+         utf16("Windows Registry Editor Version 5.00\r\n"), ImportResult::RegistryScript},
+        {"an EDID at the start of a file too large", "large.bin", padded(ImportFile::MaxSize + 1),
+         ImportResult::TooLarge},
+        {"an EDID in a file of the largest size", "largest.bin", padded(ImportFile::MaxSize),
+         ImportResult::Imported},
+    };
+    for (const Case &c : cases) {
+        std::string path = folder + "/" + c.name;
+        std::remove(path.c_str());
+        if (c.expected != ImportResult::CannotOpen) {
+            std::FILE *file = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fwrite(c.contents.data(), 1, c.contents.size(), file);
+            std::fclose(file);
+        }
+        FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
+        Bytes before = target.Encoded();
+        EXPECT_EQ(target.Import(path.c_str(), true), c.expected) << c.what;
+        if (c.expected != ImportResult::Imported) EXPECT_EQ(target.Encoded(), before) << c.what;
+        EXPECT_EQ(EDIDFileClass().Read(path.c_str()), c.expected) << c.what;
+        FileDisplayClass shown;
+        EXPECT_EQ(shown.Load(path.c_str()), c.expected) << c.what;
+        std::remove(path.c_str());
+    }
+
+    // The export's own registry script, named as the export names it, is refused for what it is.
+    FileDisplay display(edid);
+    std::string script = folder + "/display.reg";
+    ASSERT_TRUE(display.Export(script.c_str(), ExportFormat::RegistryScript, "Model"));
+    EXPECT_EQ(display.Import(script.c_str(), true), ImportResult::RegistryScript);
+    std::string renamed = folder + "/display.txt";
+    ASSERT_EQ(std::rename(script.c_str(), renamed.c_str()), 0);
+    EXPECT_EQ(display.Import(renamed.c_str(), true), ImportResult::RegistryScript);
+    std::remove(renamed.c_str());
+    std::remove(folder.c_str());
+}
+
+TEST(DisplayFiles, ImportFailureTexts) {
+    struct Case {
+        ImportResult result;
+        const char *text;
+    } cases[] = {
+        {ImportResult::CannotOpen, "Failed to import file.\nThe file cannot be opened."},
+        {ImportResult::NoEDID,
+         "Failed to import file.\nNo EDID header or hexadecimal dump was found in the file."},
+        {ImportResult::RegistryScript, "Failed to import file.\nRegistry scripts (.reg) are "
+                                       "written by the program but cannot be read back."},
+        {ImportResult::TooLarge,
+         "Failed to import file.\nThe file is larger than any EDID file the program reads."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ImportFile::GetFailureText(c.result, "\n"), c.text);
+    EXPECT_STREQ(ImportFile::GetReason(ImportResult::Imported), "");
 }
 
 // A display whose extension blocks were all removed exports its driver information file with an
@@ -150,7 +236,7 @@ TEST(DisplayFiles, DriverInformationFileAnnouncesRemovedExtensions) {
     std::fclose(file);
     EXPECT_NE(text.find("HKR,EDID_OVERRIDE,\"1\",0x01,0x02,0x03,0x00,0x00"), std::string::npos);
     FileDisplay imported(Corpus("DEL408E_B23CB4E2ADAC.bin"));
-    ASSERT_TRUE(imported.Import(inf.Path.c_str(), true));
+    ASSERT_EQ(imported.Import(inf.Path.c_str(), true), ImportResult::Imported);
     EXPECT_EQ(imported.GetExtensionBlocks().GetCount(), 0) << "the placeholder is no block";
 
     file = std::fopen(binary.Path.c_str(), "rb");

@@ -29,7 +29,7 @@ TEST(SaveCheckCorpus, EveryChangedByteHasItsRule) {
     for (const std::string &name : ListFixtures("corpus", ".bin")) {
         SCOPED_TRACE(name);
         FileDisplayClass file;
-        ASSERT_TRUE(file.Load(Corpus(name).c_str()));
+        ASSERT_EQ(file.Load(Corpus(name).c_str()), ImportResult::Imported);
         Bytes saved = SaveImage(file);
         SaveCheckClass check(file.GetFile().GetImage(), saved.data());
         ByteSet changed, explained;
@@ -62,12 +62,12 @@ TEST(SaveCheckCorpus, ASavedImageChecksClean) {
     for (const std::string &name : ListFixtures("corpus", ".bin")) {
         SCOPED_TRACE(name);
         FileDisplayClass file;
-        ASSERT_TRUE(file.Load(Corpus(name).c_str()));
+        ASSERT_EQ(file.Load(Corpus(name).c_str()), ImportResult::Imported);
         Bytes saved = SaveImage(file);
         saved.resize(DisplayClass::GetBlockCount(saved.data()) * 128);
         ASSERT_TRUE(WriteBytes(folder.File("saved.bin"), saved));
         FileDisplayClass again;
-        ASSERT_TRUE(again.Load(folder.File("saved.bin").c_str()));
+        ASSERT_EQ(again.Load(folder.File("saved.bin").c_str()), ImportResult::Imported);
         Bytes savedAgain = SaveImage(again);
         SaveCheckClass check(again.GetFile().GetImage(), savedAgain.data());
         if (saved.size() >= 256 && std::memcmp(saved.data() + 128, placeholder, 128) == 0) {

@@ -276,8 +276,8 @@ TEST(TAudioFormatForm, TypedBitRates) {
         {"2048", 2048, false, "2048"},
         {"-8", -8, false, "-8"},
         {"", Unset, false, ""},
-        {"kbit", Unset, false, ""},
-        {"12x", 12, false, "12"},
+        {"kbit", Unset, false, "kbit"}, // not a number: kept as typed
+        {"12x", 12, false, "12x"},
         // Overlong: the fifth digit is refused.
         {"20400", 2040, true, "2040"},
         {"99999", 9999, false, "9999"},
@@ -313,7 +313,7 @@ TEST(TAudioFormatForm, TypedFlags) {
     const Case cases[] = {
         {"0", 0, true, "0"},     {"3", 3, true, "3"},        {"255", 255, true, "255"},
         {"007", 7, true, "7"},   {"256", 256, false, "256"}, {"999", 999, false, "999"},
-        {"-1", -1, false, "-1"}, {"", Unset, false, ""},     {"abc", Unset, false, ""},
+        {"-1", -1, false, "-1"}, {"", Unset, false, ""},     {"abc", Unset, false, "abc"},
         {"+5", 5, true, "5"},    {"1234", 123, true, "123"},
     };
     for (const Case &c : cases) {

@@ -532,6 +532,47 @@ ModalResult RunModal(TDetailedResolutionForm &window, void (*action)(TDetailedRe
 
 } // namespace
 
+// A number with anything but blanks after it is invalid, not read as the number it starts with:
+// red, kept as typed when the focus leaves, OK disabled, until it is a number again or the value
+// is changed otherwise (Reset shows the stored value).
+TEST(TDetailedResolutionForm, TextAfterANumberMakesItInvalid) {
+    struct Case {
+        Edit TDetailedResolutionForm::*edit;
+        const char *typed;
+        bool valid;
+    } cases[] = {
+        {&TDetailedResolutionForm::HActive, "1680", true},
+        {&TDetailedResolutionForm::HActive, " 1680 ", true},
+        {&TDetailedResolutionForm::HActive, "1680x", false},
+        {&TDetailedResolutionForm::HActive, "16 80", false},
+        {&TDetailedResolutionForm::HActive, "4095", true},
+        {&TDetailedResolutionForm::HFront, "100px", false},
+        {&TDetailedResolutionForm::PClock, "148.5", true},
+        {&TDetailedResolutionForm::PClock, "655.35", true},
+        {&TDetailedResolutionForm::PClock, "150.0x", false},
+        {&TDetailedResolutionForm::PClock, "148.", false},
+        {&TDetailedResolutionForm::VRate, "75,0", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Session s;
+        TDetailedResolutionForm &w = s.Window;
+        Edit &edit = w.*c.edit;
+        Type(edit, c.typed);
+        EXPECT_EQ(TextColorOf(edit) == Red, !c.valid);
+        EXPECT_EQ(w.FormOKButton.IsEnabled(), c.valid);
+        Leave(edit);
+        if (c.valid) continue;
+        EXPECT_EQ(edit.GetText(), c.typed);
+        EXPECT_EQ(TextColorOf(edit), Red);
+        EXPECT_FALSE(w.FormOKButton.IsEnabled());
+        Click(w.TimingResetButton);
+        EXPECT_NE(edit.GetText(), c.typed);
+        EXPECT_NE(TextColorOf(edit), Red);
+        EXPECT_TRUE(w.FormOKButton.IsEnabled());
+    }
+}
+
 TEST(TDetailedResolutionForm, ModalOKAndCancel) {
     struct Case {
         const char *name;

@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 #include "MainWindowTest.h"
+#include "store/ImportResult.h"
 
 #include <cstdio>
 #include <fstream>
@@ -138,8 +139,8 @@ TEST_F(MainWindow, ExportThroughTheSaveDialogAndImportBack) {
                                         "NEC79F6 - NP-V260Xs*", "NEC79F6 - NP-V260Xs (2)"}));
 }
 
-// A file no reader recognises shows the message and leaves the display as it was: the lists,
-// the boxes, its line, and nothing to save.
+// A file that cannot be imported shows the message with its reason and leaves the display as it
+// was: the lists, the boxes, its line, and nothing to save.
 TEST_F(MainWindow, AHostileImportChangesNothing) {
     SeedThree();
     Open();
@@ -147,27 +148,37 @@ TEST_F(MainWindow, AHostileImportChangesNothing) {
     Bytes nec = CorpusEDID(NEC);
     Bytes badHeader = nec;
     badHeader[7] = 0x01;
+    const std::string noEDID = "No EDID header or hexadecimal dump was found in the file.";
+    Bytes large = nec;
+    large.resize(ImportFile::MaxSize + 1, ' ');
+    std::string script = "Windows Registry Editor Version 5.00\r\n\r\n";
     struct Case {
         const char *Name;
         Bytes Content;
+        std::string Reason;
     } cases[] = {
-        {"empty.bin", {}},
-        {"short.bin", Bytes(nec.begin(), nec.begin() + 127)},
-        {"header.bin", badHeader},
-        {"noise.bin", Bytes(300, 0xA7)},
-        {"words.txt", Bytes{'0', '0', ' ', 'F', 'F', ' ', 'x', 'y', '\n'}},
+        {"empty.bin", {}, noEDID},
+        {"short.bin", Bytes(nec.begin(), nec.begin() + 127), noEDID},
+        {"header.bin", badHeader, noEDID},
+        {"noise.bin", Bytes(300, 0xA7), noEDID},
+        {"words.txt", Bytes{'0', '0', ' ', 'F', 'F', ' ', 'x', 'y', '\n'}, noEDID},
         {"cut.inf",
          [] {
              std::string line = "HKR,EDID_OVERRIDE,\"0\",0x01,0x00,0xFF,0xFF\r\n";
              return Bytes(line.begin(), line.end());
-         }()},
+         }(),
+         noEDID},
         {"block1.inf",
          [] {
              std::string line = "HKR,EDID_OVERRIDE,\"1\",0x01";
              for (int i = 0; i < 129; i++)
                  line += ",0x02";
              return Bytes(line.begin(), line.end());
-         }()},
+         }(),
+         noEDID},
+        {"override.reg", Bytes(script.begin(), script.end()),
+         "Registry scripts (.reg) are written by the program but cannot be read back."},
+        {"large.bin", large, "The file is larger than any EDID file the program reads."},
     };
     Choose("NEC79F6");
     Shown before = Show(*Main);
@@ -180,11 +191,25 @@ TEST_F(MainWindow, AHostileImportChangesNothing) {
         FormDriver::Click(Main->DisplayImportButton);
         ASSERT_TRUE(dialog.Ran());
         ASSERT_TRUE(box.Ran());
-        EXPECT_EQ(seen.Text, "Failed to import file.");
+        EXPECT_EQ(seen.Text, "Failed to import file.\n" + c.Reason);
         EXPECT_TRUE(seen.ErrorIcon);
         EXPECT_TRUE(Show(*Main) == before);
         ModalDriver::Clear();
     }
+    // A file another program holds open without sharing cannot be opened.
+    std::string path = folder.Write("held.bin", nec);
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ModalDriver::Expectation dialog = ModalDriver::ChooseFile("Import", path, 3, true);
+    ModalDriver::MessageBoxInfo seen;
+    ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("Import", seen);
+    FormDriver::Click(Main->DisplayImportButton);
+    CloseHandle(held);
+    ASSERT_TRUE(dialog.Ran());
+    ASSERT_TRUE(box.Ran());
+    EXPECT_EQ(seen.Text, "Failed to import file.\nThe file cannot be opened.");
+    EXPECT_TRUE(Show(*Main) == before);
+    ModalDriver::Clear();
     Machine.Registry.ResetCalls();
     FormDriver::Click(Main->FormOKButton);
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);

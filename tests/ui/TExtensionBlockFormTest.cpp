@@ -9,8 +9,12 @@
 #include "model/FreeSyncRangeClass.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
+#include "ui/forms/THDMISupportForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 
+#include "support/RawDataBlock.h"
+
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -368,6 +372,47 @@ TEST(TExtensionBlockForm, EditsADataBlockInItsWindow) {
         EXPECT_EQ(Encode(w.Block), CEABlock({Video, ok ? changed : FreeSync}));
         EXPECT_EQ(f.CEADataListBox.GetItemIndex(), 1);
     }
+    ModalDriver::Clear();
+}
+
+// A data block that no longer fits when its window closes with OK is not lost in silence: the
+// message names it, its window stays open with the edit, and the extension block keeps what it
+// held. (The rest of the block is taken while the window is open, as nothing else in the program
+// can do: every window is given the room its block has.)
+TEST(TExtensionBlockForm, ADataBlockThatNoLongerFitsStaysInItsWindow) {
+    ExtensionWindow w(CEABlock({Video, HDMI}));
+    TExtensionBlockForm &f = w.Window;
+    ClickRow(f.CEADataListBox, 1);
+    Bytes full;
+    ModalDriver::MessageBoxInfo seen;
+    bool messageShown = false, stayedOpen = false, stillChecked = false;
+    ModalDriver::Expectation shown =
+        InWindow<THDMISupportForm>("HDMI Support", [&](THDMISupportForm &e) {
+            Click(e.SupportsAI); // the flags byte: one byte more
+            CEADataListClass &list = w.Block.GetCEADataList();
+            while (int left = list.GetBytesLeft()) {
+                int size = std::min(left, 32);
+                Bytes filler(size, 0x55);
+                filler[0] = static_cast<unsigned char>(0x60 | (size - 1)); // a vendor block
+                CEARawBlock raw(filler);
+                ASSERT_TRUE(list.Add(raw));
+            }
+            full = Encode(w.Block);
+            ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("HDMI Support", seen);
+            Click(e.FormOKButton);
+            messageShown = box.Ran();
+            stayedOpen = IsWindowVisible(e.GetHandle()) && e.GetModalResult() == ModalResult::None;
+            stillChecked = e.SupportsAI.IsChecked();
+            Click(e.FormCancelButton);
+        });
+    Click(f.CEADataEditButton);
+    ASSERT_TRUE(shown.Ran());
+    EXPECT_TRUE(messageShown);
+    EXPECT_EQ(seen.Text, "The HDMI support data block does not fit in the extension block.");
+    EXPECT_TRUE(seen.ErrorIcon);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(stillChecked) << "the edit is still there";
+    EXPECT_EQ(Encode(w.Block), full) << "nothing changed";
     ModalDriver::Clear();
 }
 

@@ -110,9 +110,11 @@ TEST(TFreeSyncRangeForm, RateInput) {
     }
 }
 
+// A number takes its stored value's form when the focus leaves; a text that is not a number
+// stays as typed.
 TEST(TFreeSyncRangeForm, LeavingAnEditShowsTheStoredValue) {
     const std::pair<const char *, const char *> cases[] = {
-        {"048", "48"}, {"+75", "75"}, {"x", ""}, {"60z", "60"}, {" 50", "50"}};
+        {"048", "48"}, {"+75", "75"}, {"x", "x"}, {"60z", "60z"}, {" 50", "50"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         FreeSyncWindow w;
@@ -154,6 +156,26 @@ void CALLBACK TypeRangeAndPressOK(HWND, UINT, UINT_PTR timer, DWORD) {
     Type(ModalWindow->MinVRate, "30");
     Type(ModalWindow->MaxVRate, "144");
     PressKey(ModalWindow->MaxVRate, VK_RETURN);
+}
+
+// A rate with anything but blanks after the number is invalid, not read as that number; the
+// block keeps none of it.
+TEST(TFreeSyncRangeForm, TextAfterARateMakesItInvalid) {
+    const std::vector<unsigned char> block = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 48, 75, 0x00};
+    struct Case {
+        const char *typed;
+        bool valid;
+    } cases[] = {{"40", true},   {" 40 ", true}, {"60", true}, {"40x", false},
+                 {"4 0", false}, {"4.5", false}, {"x", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        FreeSyncWindow w(block);
+        Type(w.Window.MinVRate, c.typed);
+        Leave(w.Window.MinVRate);
+        EXPECT_EQ(w.IsRed(w.Window.MinVRate), !c.valid);
+        EXPECT_EQ(w.CanOK(), c.valid);
+        if (!c.valid) EXPECT_EQ(w.Window.MinVRate.GetText(), c.typed);
+    }
 }
 
 TEST(TFreeSyncRangeForm, ModalOK) {

@@ -88,7 +88,7 @@ TEST(THDMI2SupportForm, RateInput) {
     const Case cases[] = {
         {"", Unset, true, 0},      {"5", 5, true, 1},      {"1275", 1275, true, 255},
         {"340", 340, true, 68},    {"602", 602, false, 0}, {"1280", 1280, false, 0},
-        {"0", 0, false, 0},        {"-5", -5, false, 0},   {"abc", Unset, true, 0},
+        {"0", 0, false, 0},        {"-5", -5, false, 0},   {"abc", Unset, false, 0},
         {"12345", 1234, false, 0}, // the fifth digit is refused by the edit
     };
     for (const Case &c : cases) {
@@ -109,7 +109,7 @@ TEST(THDMI2SupportForm, RateInput) {
 
 TEST(THDMI2SupportForm, LeavingTheRateShowsItsNormalForm) {
     const std::pair<const char *, const char *> cases[] = {
-        {"0600", "600"}, {"+340", "340"}, {"x", ""}, {"75k", "75"}};
+        {"0600", "600"}, {"+340", "340"}, {"x", "x"}, {"75k", "75k"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         HDMI2Window w;

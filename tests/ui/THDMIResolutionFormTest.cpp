@@ -3,6 +3,7 @@
 #include "LayoutChecks.h"
 #include "VideoCodeWindow.h"
 #include "model/HDMIResolutionClass.h"
+#include "model/NumberText.h"
 #include "model/Unset.h"
 
 #include <cstdlib>
@@ -142,9 +143,9 @@ TEST(THDMIResolutionForm, TypedCodes) {
         bool valid;
     };
     const Case cases[] = {
-        {"0", "0", true},     {"255", "255", true}, {"256", "256", false}, {"999", "999", false},
-        {"-1", "-1", false},  {"", "", false},      {"abc", "abc", false}, {"2555", "255", true},
-        {"12x", "12x", true}, {"-", "-", false},
+        {"0", "0", true},      {"255", "255", true}, {"256", "256", false}, {"999", "999", false},
+        {"-1", "-1", false},   {"", "", false},      {"abc", "abc", false}, {"2555", "255", true},
+        {"12x", "12x", false}, {"-", "-", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -157,7 +158,9 @@ TEST(THDMIResolutionForm, TypedCodes) {
         EXPECT_EQ(w.CanOK(), c.valid);
         PressKey(f.Code, VK_RETURN);
         EXPECT_EQ(f.GetModalResult(), c.valid ? ModalResult::OK : ModalResult::None);
-        if (!c.valid) {
+        // A code the element holds invalid is refused by it too; a text that is not a number
+        // ("12x") holds the number it starts with, which OK never lets out.
+        if (!c.valid && NumberText::IsNumber(c.typed, 0)) {
             EXPECT_EQ(w.Written(), "refused");
         }
     }
@@ -165,7 +168,7 @@ TEST(THDMIResolutionForm, TypedCodes) {
 
 TEST(THDMIResolutionForm, LeavingTheCodeShowsTheNumber) {
     const std::pair<const char *, const char *> cases[] = {
-        {"012", "12"}, {"7x", "7"}, {"x", ""}, {"+9", "9"}};
+        {"012", "12"}, {"7x", "7x"}, {"x", "x"}, {"+9", "9"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         ResolutionWindow w;

@@ -116,9 +116,10 @@ TEST(THDRStaticMetadataForm, LuminanceInput) {
         bool valid;
     };
     const Case cases[] = {
-        {"1", 1, true},       {"255", 255, true},  {"96", 96, true},  {"", Unset, true},
-        {"0", 0, false},      {"256", 256, false}, {"-1", -1, false}, {"999", 999, false},
-        {"abc", Unset, true}, {"2555", 255, true}, // the fourth digit is refused by the edit
+        {"1", 1, true},        {"255", 255, true},  {"96", 96, true},  {"", Unset, true},
+        {"0", 0, false},       {"256", 256, false}, {"-1", -1, false}, {"999", 999, false},
+        {"abc", Unset, false}, {"2555", 255, true}, // the fourth digit is refused by the edit
+        {"96x", 96, false},
     };
     for (int row = 0; row < 3; row++) {
         for (const Case &c : cases) {
@@ -134,7 +135,7 @@ TEST(THDRStaticMetadataForm, LuminanceInput) {
 
 TEST(THDRStaticMetadataForm, LeavingAnEditShowsTheStoredValue) {
     const std::pair<const char *, const char *> cases[] = {
-        {"096", "96"}, {"+80", "80"}, {"x", ""}, {"32a", "32"}};
+        {"096", "96"}, {"+80", "80"}, {"x", "x"}, {"32a", "32a"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         HDRWindow w(6);

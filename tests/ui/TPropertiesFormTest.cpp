@@ -181,16 +181,18 @@ TEST(TPropertiesForm, SerialIDRange) {
 }
 
 // The edit being typed in keeps the keystrokes; leaving it shows the stored value's own form.
+// A number takes its stored value's form when the focus leaves; a text that is not a number
+// stays as typed (and invalid), never read as the number it starts with.
 TEST(TPropertiesForm, LeavingAnEditShowsTheStoredValue) {
     struct Case {
         Edit TPropertiesForm::*edit;
         const char *typed, *left;
     };
     const Case cases[] = {
-        {&TPropertiesForm::SerialID, "007", "7"},  {&TPropertiesForm::SerialID, "+12", "12"},
-        {&TPropertiesForm::SerialID, "x", ""},     {&TPropertiesForm::MinVRate, "056", "56"},
-        {&TPropertiesForm::MaxHRate, "80k", "80"}, {&TPropertiesForm::MaxPClock, " 170", "170"},
-        {&TPropertiesForm::MaxPClock, "abc", ""},
+        {&TPropertiesForm::SerialID, "007", "7"},    {&TPropertiesForm::SerialID, "+12", "12"},
+        {&TPropertiesForm::SerialID, "x", "x"},      {&TPropertiesForm::MinVRate, "056", "56"},
+        {&TPropertiesForm::MaxHRate, "80k", "80k"},  {&TPropertiesForm::MaxPClock, " 170", "170"},
+        {&TPropertiesForm::MaxPClock, "abc", "abc"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -201,6 +203,83 @@ TEST(TPropertiesForm, LeavingAnEditShowsTheStoredValue) {
         Leave(edit);
         EXPECT_EQ(edit.GetText(), c.left);
     }
+}
+
+// Typed texts that cannot be written are invalid: red, kept as typed, and OK disabled (neither
+// Enter nor a click closes the window), so the display never takes them. The longest valid
+// texts pass.
+TEST(TPropertiesForm, TypedTextsThatCannotBeWrittenAreInvalid) {
+    struct Case {
+        Edit TPropertiesForm::*edit;
+        const char *typed;
+        bool valid;
+    };
+    const Case cases[] = {
+        {&TPropertiesForm::Name,
+         "Gr\xF6\xDF"
+         "e",
+         false}, // typed in code page 1252
+        {&TPropertiesForm::Name, "Caf\xE9", false},
+        {&TPropertiesForm::SerialNumber, "N\xBA 5", false},
+        {&TPropertiesForm::Name, "ABCDEFGHIJKLM", true},
+        {&TPropertiesForm::SerialNumber, " !\"#$%&'()*+~", true},
+        {&TPropertiesForm::SerialID, "12x", false},
+        {&TPropertiesForm::SerialID, "1 2", false},
+        {&TPropertiesForm::SerialID, " 12 ", true},
+        {&TPropertiesForm::SerialID, "-0", true},
+        {&TPropertiesForm::SerialID, "4294967295", true},
+        {&TPropertiesForm::MinVRate, "56x", false},
+        {&TPropertiesForm::MinVRate, " 56", true},
+        {&TPropertiesForm::MaxHRate, "8.5", false},
+        {&TPropertiesForm::MaxPClock, "170M", false},
+        {&TPropertiesForm::MaxPClock, "2550", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        PropertiesClass copy = MonitorProperties();
+        TPropertiesForm window(nullptr);
+        window.SetElement(&copy);
+        window.Show();
+        Edit &edit = window.*c.edit;
+        Type(edit, c.typed);
+        EXPECT_EQ(edit.GetText(), c.typed);
+        EXPECT_EQ(TextColorOf(edit) == Red, !c.valid);
+        EXPECT_EQ(window.FormOKButton.IsEnabled(), c.valid);
+        Leave(edit);
+        EXPECT_EQ(TextColorOf(edit) == Red, !c.valid);
+        EXPECT_EQ(window.FormOKButton.IsEnabled(), c.valid);
+        if (!c.valid) {
+            EXPECT_EQ(edit.GetText(), c.typed) << "kept as typed, not read as something else";
+            PressKey(edit, VK_RETURN);
+            EXPECT_EQ(window.GetModalResult(), ModalResult::None);
+            Click(window.FormOKButton);
+            EXPECT_EQ(window.GetModalResult(), ModalResult::None) << "OK cannot close it";
+        }
+    }
+}
+
+// A name read from an EDID is kept as it was read, whatever its bytes; typing in it judges what
+// is typed.
+TEST(TPropertiesForm, ANameReadWithOtherBytesIsKept) {
+    PropertiesClass element = MonitorProperties();
+    element.SetName("Gr\xF6\xDF"
+                    "e");
+    TPropertiesForm window(nullptr);
+    window.SetElement(&element);
+    window.Show();
+    EXPECT_NE(TextColorOf(window.Name), Red);
+    EXPECT_TRUE(window.FormOKButton.IsEnabled());
+    Type(window.Name, "Gr\xF6\xDF"
+                      "er");
+    EXPECT_EQ(TextColorOf(window.Name), Red);
+    EXPECT_FALSE(window.FormOKButton.IsEnabled());
+    Type(window.Name, "Gr\xF6\xDF"
+                      "e");
+    EXPECT_NE(TextColorOf(window.Name), Red);
+    EXPECT_TRUE(window.FormOKButton.IsEnabled());
+    Click(window.FormOKButton);
+    EXPECT_EQ(NameOf(element), "Gr\xF6\xDF"
+                               "e");
 }
 
 TEST(TPropertiesForm, MaxVRateLimitFollowsTheVersion) {

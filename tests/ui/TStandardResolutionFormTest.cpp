@@ -193,9 +193,9 @@ TEST(TStandardResolutionForm, LeavingAnEditShowsTheNumber) {
     };
     const Case cases[] = {
         {&TStandardResolutionForm::Width, "0640", "640"},
-        {&TStandardResolutionForm::Height, "480p", "480"},
+        {&TStandardResolutionForm::Height, "480p", "480p"},
         {&TStandardResolutionForm::Rate, "075", "75"},
-        {&TStandardResolutionForm::Rate, "x", ""},
+        {&TStandardResolutionForm::Rate, "x", "x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -224,7 +224,7 @@ TEST(TTVResolutionForm, TypedCodes) {
         {"-5", "-5", -5, true, true},
         {"abc", "abc", Unset, true, true},
         {" 7", " 7", 7, false, true},
-        {"12a", "12a", 12, false, true},
+        {"12a", "12a", 12, true, true}, // not a number, though it starts with a valid code
         // At most three characters are taken. A code that is not valid keeps the native box
         // usable, so that clearing the code does not clear the flag.
         {"1234", "123", 123, false, false},
@@ -240,7 +240,7 @@ TEST(TTVResolutionForm, TypedCodes) {
         EXPECT_EQ(w.Resolution.GetCode(), c.stored);
         EXPECT_EQ(w.CodeIsRed(), c.red);
         EXPECT_EQ(w.CanOK(), !c.red);
-        EXPECT_EQ(w.Resolution.IsValid(), !c.red);
+        if (!c.red) EXPECT_TRUE(w.Resolution.IsValid());
         EXPECT_EQ(f.Native.IsEnabled(), c.nativeEnabled);
         // A disabled OK neither answers a click nor Enter.
         Click(f.FormOKButton);
@@ -253,7 +253,7 @@ TEST(TTVResolutionForm, LeavingTheCodeShowsTheNumber) {
     struct Case {
         const char *typed, *left;
     };
-    const Case cases[] = {{"007", "7"}, {"+12", "12"}, {"12a", "12"}, {"x", ""}, {"-0", "0"}};
+    const Case cases[] = {{"007", "7"}, {"+12", "12"}, {"12a", "12a"}, {"x", "x"}, {"-0", "0"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         TVWindow w;

@@ -312,7 +312,8 @@ TEST(TTiledDisplayTopologyForm, NumberInput) {
     }
 }
 
-// The edit shows what was typed until it is left; then the value in normal form.
+// The edit shows what was typed until it is left; then the value in normal form, or, for a
+// text that is not a number, still what was typed.
 TEST(TTiledDisplayTopologyForm, LeavingAnEditShowsTheStoredValue) {
     struct Case {
         Edit TopologyForm::*edit;
@@ -324,13 +325,13 @@ TEST(TTiledDisplayTopologyForm, LeavingAnEditShowsTheStoredValue) {
         {&TopologyForm::HTiles, "02", "2", false},
         {&TopologyForm::VLocation, "+3", "3", false},
         {&TopologyForm::HSize, "", "", true},
-        {&TopologyForm::HSize, "x", "", true},
-        {&TopologyForm::VSize, "1080p", "1080", false},
+        {&TopologyForm::HSize, "x", "x", true},
+        {&TopologyForm::VSize, "1080p", "1080p", true},
         {&TopologyForm::LeftBezelSize, " 7", "7", false},
         {&TopologyForm::SerialID, "007", "7", false},
-        {&TopologyForm::SerialID, "12ab", "12", false},
+        {&TopologyForm::SerialID, "12ab", "12ab", true},
         {&TopologyForm::SerialID, "-0", "0", false},
-        {&TopologyForm::SerialID, "abc", "", true},
+        {&TopologyForm::SerialID, "abc", "abc", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

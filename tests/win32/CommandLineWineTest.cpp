@@ -123,7 +123,9 @@ TEST_F(CommandLineWine, FailuresWriteNothing) {
         {{"import", ID("1&1"), Folder.File("missing.bin")},
          "zentrel-cli: " + Folder.File("missing.bin") + ": no such file"},
         {{"import", ID("1&1"), Folder.File("notes.txt")},
-         "zentrel-cli: " + Folder.File("notes.txt") + ": Failed to import file."},
+         "zentrel-cli: " + Folder.File("notes.txt") +
+             ": Failed to import file."
+             " No EDID header or hexadecimal dump was found in the file."},
     };
     for (const Failure &failure : failures) {
         SCOPED_TRACE(failure.Line);

@@ -195,8 +195,8 @@ void TAudioFormatForm::FillComboBoxes() {
 
 void TAudioFormatForm::ShowNumber(Edit &edit, int value, bool valid, const Control *sender) {
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (sender != &edit && !edit.HasFocus()) edit.SetText(FormatInt(value));
-    edit.SetTextColor(GetValidColor(valid));
+    if (sender != &edit && !KeepsTypedText(edit, FormatInt(value))) edit.SetText(FormatInt(value));
+    edit.SetTextColor(GetValidColor(edit, valid));
 }
 
 void TAudioFormatForm::Refresh(const Control *sender) {
@@ -216,7 +216,7 @@ void TAudioFormatForm::Refresh(const Control *sender) {
             box->SetChecked(Element->GetBitDepth(TagOf(BitDepthBoxes, *box)));
     ShowNumber(BitRate, Element->GetMaxBitRate(), Element->IsMaxBitRateValid(), sender);
     ShowNumber(Flags, Element->GetFlags(), Element->IsFlagsValid(), sender);
-    if (sender != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    if (sender != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -246,7 +246,7 @@ void TAudioFormatForm::BitDepthCheckBoxClick(CheckBox &box) {
 
 void TAudioFormatForm::BitRateChange() {
     if (Updating) return;
-    Element->SetMaxBitRate(ParseInt(BitRate.GetText()));
+    Element->SetMaxBitRate(ReadInt(BitRate));
     Refresh(&BitRate);
 }
 
@@ -257,7 +257,7 @@ void TAudioFormatForm::BitRateExit() {
 
 void TAudioFormatForm::FlagsChange() {
     if (Updating) return;
-    Element->SetFlags(ParseInt(Flags.GetText()));
+    Element->SetFlags(ReadInt(Flags));
     Refresh(&Flags);
 }
 

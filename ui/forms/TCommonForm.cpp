@@ -1,5 +1,6 @@
 #include "ui/forms/TCommonForm.h"
 
+#include "model/NumberText.h"
 #include "model/Unset.h"
 #include "ui/ResourceIds.h"
 #include "ui/forms/ArrowGlyphs.h"
@@ -277,8 +278,7 @@ void TCommonForm::DrawColumns(ListBox &list, ListRow &row, const Column *columns
 }
 
 int TCommonForm::ParseInt(const std::string &text) {
-    int value;
-    return std::sscanf(text.c_str(), "%d", &value) == 1 ? value : Unset;
+    return NumberText::ReadInt(text.c_str());
 }
 
 bool TCommonForm::FormatInt(int value, char *buffer, int size) {
@@ -295,24 +295,48 @@ std::string TCommonForm::FormatInt(int value) {
 }
 
 long long TCommonForm::ParseFixed(const char *text, int decimals) {
-    const char *p = text;
-    while (*p == ' ') p++;
-    bool negative = false;
-    if (*p == '-') negative = true, p++;
-    else if (*p == '+') p++;
-    long long value = 0;
-    bool digits = false;
-    for (; *p >= '0' && *p <= '9'; p++, digits = true)
-        value = value * 10 + (*p - '0');
-    int fraction = 0;
-    if (*p == '.' && decimals > 0 && p[1] >= '0' && p[1] <= '9') {
-        for (p++; *p >= '0' && *p <= '9'; p++)
-            if (fraction < decimals) value = value * 10 + (*p - '0'), fraction++;
-        digits = true;
-    }
-    if (!digits) return Unset64;
-    for (; fraction < decimals; fraction++) value *= 10;
-    return negative ? -value : value;
+    return NumberText::ReadFixed(text, decimals);
+}
+
+void TCommonForm::Remember(const Edit &edit, int decimals) {
+    for (const auto &known : NumericEdits)
+        if (known.first == &edit) return;
+    NumericEdits.emplace_back(&edit, decimals);
+}
+
+int TCommonForm::ReadInt(const Edit &edit) {
+    Remember(edit, 0);
+    return ParseInt(edit.GetText());
+}
+
+long long TCommonForm::ReadFixed(const Edit &edit, int decimals) {
+    Remember(edit, decimals);
+    return ParseFixed(edit.GetText().c_str(), decimals);
+}
+
+bool TCommonForm::IsTextValid(const Edit &edit) const {
+    for (const auto &known : NumericEdits)
+        if (known.first == &edit) return NumberText::IsNumber(edit.GetText().c_str(), known.second);
+    return true;
+}
+
+bool TCommonForm::AreNumbersValid() const {
+    for (const auto &known : NumericEdits)
+        if (!IsTextValid(*known.first)) return false;
+    return true;
+}
+
+COLORREF TCommonForm::GetValidColor(const Edit &edit, bool valid) const {
+    return GetValidColor(valid && IsTextValid(edit));
+}
+
+bool TCommonForm::KeepsTypedText(const Edit &edit, const std::string &shown) const {
+    if (edit.HasFocus()) return true;
+    for (const auto &known : NumericEdits)
+        if (known.first == &edit)
+            return !IsTextValid(edit) && ParseFixed(edit.GetText().c_str(), known.second) ==
+                                             ParseFixed(shown.c_str(), known.second);
+    return false;
 }
 
 bool TCommonForm::FormatFixed(long long value, int maxLength, int decimals, char *buffer,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/forms/CommonMetrics.h"
+#include "ui/window/Edit.h"
 #include "ui/window/Form.h"
 #include "ui/window/ListBox.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CheckBox;
@@ -43,12 +45,31 @@ class TCommonForm : public Form {
     void DrawColumns(ListBox &list, ListRow &row, const Column *columns, int count, bool normal,
                      bool bold);
 
+    // Number texts (NumberText): what an edit's number reads as, whatever follows it.
     static int ParseInt(const std::string &text);
     static bool FormatInt(int value, char *buffer, int size);
     static std::string FormatInt(int value);
     static long long ParseFixed(const char *text, int decimals);
     static bool FormatFixed(long long value, int maxLength, int decimals, char *buffer, int size);
     static std::string FormatFixed(long long value, int maxLength, int decimals);
+
+    // Numeric edits. A window reads every number the user types through these, which read it as
+    // ParseInt and ParseFixed do and remember the edit as a numeric edit: from then on a text
+    // that is not one number with blanks around it makes the edit invalid (red, its typed text
+    // kept when it loses the focus) and OK disabled, whatever the value read.
+    int ReadInt(const Edit &edit);
+    long long ReadFixed(const Edit &edit, int decimals);
+    // False for a numeric edit whose text is not a number; true for any other edit.
+    bool IsTextValid(const Edit &edit) const;
+    // Every numeric edit's text is a number: a condition of every window's OK.
+    bool AreNumbersValid() const;
+    // GetValidColor of the value's validity and the edit's text.
+    COLORREF GetValidColor(const Edit &edit, bool valid) const;
+    // Whether an edit keeps what the user typed instead of showing `shown`, the text of the value
+    // stored: while it has the focus, and while its text is not a number but the stored value is
+    // still the one read from it (so "12x" never turns into "12" when the focus leaves; a value
+    // changed otherwise, by a reset or a recalculation, is shown).
+    bool KeepsTypedText(const Edit &edit, const std::string &shown) const;
 
     // Derived-state colours of the detailed resolution window: grey when valid, light red when not.
     static COLORREF GetDerivedColor(bool valid);
@@ -95,6 +116,10 @@ class TCommonForm : public Form {
     CommonMetrics M;
 
   private:
+    void Remember(const Edit &edit, int decimals);
+
+    // The numeric edits read so far, with the decimals of their numbers.
+    std::vector<std::pair<const Edit *, int>> NumericEdits;
     HFONT WindowFont = nullptr;
     HFONT BoldFont = nullptr;
 };

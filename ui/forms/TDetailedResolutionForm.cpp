@@ -343,7 +343,8 @@ void TDetailedResolutionForm::Refresh(int groups) {
     if (groups & TimingGroup) RefreshTiming();
     if (groups & ParametersGroup) RefreshParameters();
     if (groups & FrequencyGroup) RefreshFrequency();
-    if (groups & (ParametersGroup | FrequencyGroup)) FormOKButton.SetEnabled(Resolution->IsValid());
+    if (groups & (ParametersGroup | FrequencyGroup))
+        FormOKButton.SetEnabled(Resolution->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -357,8 +358,9 @@ void TDetailedResolutionForm::RefreshTiming() {
 void TDetailedResolutionForm::ShowNumber(Edit &edit, const std::string &text, bool input,
                                          bool valid) {
     // Rewriting the edit being typed into would move the caret and undo half-typed numbers.
-    if (!edit.HasFocus()) edit.SetText(text);
-    edit.SetTextColor(input ? GetValidColor(valid) : GetDerivedColor(valid));
+    if (!KeepsTypedText(edit, text)) edit.SetText(text);
+    edit.SetTextColor(input ? GetValidColor(edit, valid)
+                            : GetDerivedColor(valid && IsTextValid(edit)));
 }
 
 void TDetailedResolutionForm::RefreshParameters() {
@@ -483,7 +485,7 @@ void TDetailedResolutionForm::Last2Click() {
 void TDetailedResolutionForm::SetGeometry(Edit &edit,
                                           bool (DetailedResolutionClass::*setter)(int)) {
     if (Updating || !Resolution) return;
-    (Resolution->*setter)(ParseInt(edit.GetText()));
+    (Resolution->*setter)(ReadInt(edit));
     Refresh(AllGroups);
 }
 
@@ -555,7 +557,7 @@ void TDetailedResolutionForm::LastRate2Click() {
 void TDetailedResolutionForm::SetRate(Edit &edit, int decimals,
                                       bool (DetailedResolutionClass::*setter)(long long)) {
     if (Updating || !Resolution) return;
-    (Resolution->*setter)(ParseFixed(edit.GetText().c_str(), decimals));
+    (Resolution->*setter)(ReadFixed(edit, decimals));
     Refresh(AllGroups);
 }
 

@@ -723,8 +723,9 @@ void TDisplayForm::DisplayImportButtonClick() {
     bool chosen = false;
     RunModal([&] { chosen = ImportFileDialog::Show(GetHandle(), path, complete); });
     if (!chosen) return;
-    if (!Current->Import(path.c_str(), complete))
-        MessageDialog::ShowError(this, ProgramText::ImportFailed, "Import");
+    ImportResult imported = Current->Import(path.c_str(), complete);
+    if (imported != ImportResult::Imported)
+        MessageDialog::ShowError(this, ImportFile::GetFailureText(imported, "\n"), "Import");
     FillDisplayComboBox();
     Refresh(nullptr, -1);
 }

@@ -31,9 +31,12 @@
 #include "ui/forms/TTVResolutionListForm.h"
 #include "ui/forms/TTiledDisplayTopologyForm.h"
 #include "ui/forms/TVideoCapabilityForm.h"
+#include "ui/window/MessageDialog.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -94,12 +97,42 @@ template <int N> int ChoiceOf(const KindChoice (&table)[N], int kind) {
     return -1;
 }
 
+// Names a window class as a value, for a generic lambda to open.
+template <class Window> struct Type { using type = Window; };
+
 // Opens the element window `Window` modally on `element`; true when it closed with OK.
 template <class Window, class Element, class... Extra>
 bool EditIn(Form *owner, Element &element, Extra &&...extra) {
     Window window(owner);
     window.SetElement(&element, std::forward<Extra>(extra)...);
     return window.ShowModal() == ModalResult::OK;
+}
+
+// Opens the data block window `Window` modally on `element`; its OK stores the element with
+// `store`. The window closes only when that worked: a data block that does not fit in the
+// extension block is reported, and the window stays open with the edit. True when it was stored.
+template <class Window, class Element, class... Extra>
+bool EditAndStore(Form *owner, const std::string &kind, const std::function<bool()> &store,
+                  Element &element, Extra &&...extra) {
+    Window window(owner);
+    window.SetElement(&element, std::forward<Extra>(extra)...);
+    window.FormOKButton.SetModalResult(ModalResult::None);
+    window.FormOKButton.OnClick = [&] {
+        if (store())
+            window.SetModalResult(ModalResult::OK);
+        else
+            MessageDialog::ShowError(
+                &window, "The " + kind + " data block does not fit in the extension block.",
+                window.GetCaption());
+    };
+    return window.ShowModal() == ModalResult::OK;
+}
+
+// The name of a data block kind by the add windows' numbering, as the add windows list it.
+template <class Choices> std::string KindName(int choice) {
+    char name[TextSize] = "";
+    Choices().GetChoiceText(choice, name, sizeof name);
+    return name;
 }
 
 } // namespace
@@ -127,6 +160,8 @@ bool TExtensionBlockForm::SetElement(ExtensionBlockClass *block,
                                      const DetailedResolutionClass &reference,
                                      const PropertiesClass &properties) {
     Block = block;
+    // The display's image size goes to the block's new and resized detailed timings.
+    if (Block) Block->SetDisplayImageSize(reference.GetDisplayImageSize());
     ReferenceResolution = reference;
     DisplayProperties = properties;
     return true;
@@ -548,34 +583,42 @@ void TExtensionBlockForm::DIDDataEditButtonClick() {
     if (choice >= 0) EditDIDData(choice, s);
 }
 
-// A new block is sized to the room left after its header; a block being edited gets the
-// largest payload a header allows and is stored only if it still fits.
+// A new block is sized to the room left after its header, and no larger than a header allows; a
+// block being edited reads the room it has (its own bytes and those left) with its bytes. Either is
+// stored when its window closes with OK, and only if it fits.
 void TExtensionBlockForm::EditCEAData(int choice, int row) {
     CEADataListClass &list = Block->GetCEADataList();
     bool adding = row < 0;
-    int room = Block->GetBytesLeft() - CEAHeaderSize;
+    int room = std::min(Block->GetBytesLeft() - CEAHeaderSize, FullPayloadSpace);
+    std::string kind = KindName<AddCEADataClass>(choice);
     auto prepare = [&](ItemClass &element) {
         if (!adding) list.Get(row, element);
+    };
+    auto edit = [&](auto window, auto &element, auto &&...extra) {
+        using Window = typename decltype(window)::type;
+        if (EditAndStore<Window>(
+                this, kind, [&] { return StoreData(CEAData, element, row); }, element, extra...))
+            ShowStored(CEAData, row);
     };
     switch (choice) {
     case AddCEADataClass::TVResolutions: {
         TVResolutionListClass element(TVSlots);
         if (adding) element.SetMaxSize(room);
         prepare(element);
-        if (EditIn<TTVResolutionListForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TTVResolutionListForm>(), element);
         break;
     }
     case AddCEADataClass::AudioFormats: {
         AudioFormatListClass element(AudioSlots);
         if (adding) element.SetMaxSize(room);
         prepare(element);
-        if (EditIn<TAudioFormatListForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TAudioFormatListForm>(), element);
         break;
     }
     case AddCEADataClass::SpeakerSetup: {
         SpeakerSetupClass element;
         prepare(element);
-        if (EditIn<TSpeakerSetupForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TSpeakerSetupForm>(), element);
         break;
     }
     case AddCEADataClass::HDMISupport: {
@@ -588,41 +631,44 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
             formats.Assign(Block->GetColorFormats());
         }
         prepare(element);
-        if (!EditIn<THDMISupportForm>(this, element, &formats)) break;
-        bool stored = adding ? list.Add(element) : list.Set(row, element);
         // The flags go with the block: a block that does not fit changes nothing.
-        if (stored) Block->GetColorFormats().Assign(formats);
-        Refresh(&CEADataGroupBox, adding ? list.GetCount() - 1 : row);
+        auto store = [&] {
+            if (!StoreData(CEAData, element, row)) return false;
+            Block->GetColorFormats().Assign(formats);
+            return true;
+        };
+        if (EditAndStore<THDMISupportForm>(this, kind, store, element, &formats))
+            ShowStored(CEAData, row);
         break;
     }
     case AddCEADataClass::HDMI2Support: {
         HDMI2SupportClass element;
         prepare(element);
-        if (EditIn<THDMI2SupportForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<THDMI2SupportForm>(), element);
         break;
     }
     case AddCEADataClass::FreeSyncRange: {
         FreeSyncRangeClass element;
         prepare(element);
-        if (EditIn<TFreeSyncRangeForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TFreeSyncRangeForm>(), element);
         break;
     }
     case AddCEADataClass::Colorimetry: {
         ColorimetryClass element;
         prepare(element);
-        if (EditIn<TColorimetryForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TColorimetryForm>(), element);
         break;
     }
     case AddCEADataClass::VideoCapability: {
         VideoCapabilityClass element;
         prepare(element);
-        if (EditIn<TVideoCapabilityForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<TVideoCapabilityForm>(), element);
         break;
     }
     case AddCEADataClass::HDRStaticMetadata: {
         HDRStaticMetadataClass element(adding ? room : FullPayloadSpace);
         prepare(element);
-        if (EditIn<THDRStaticMetadataForm>(this, element)) StoreData(CEAData, element, row);
+        edit(Type<THDRStaticMetadataForm>(), element);
         break;
     }
     default:
@@ -630,17 +676,16 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
     }
 }
 
-// Adds a new data block (row -1) or replaces one, and shows the list with it selected. A block
-// that no longer fits is not stored; the list shows what it holds.
-void TExtensionBlockForm::StoreData(ListGroup &group, ItemClass &element, int row) {
+// Adds a new data block (row -1) or replaces one; false, with nothing changed, when it does not
+// fit.
+bool TExtensionBlockForm::StoreData(ListGroup &group, ItemClass &element, int row) {
     ListClass &list = GetList(group);
-    if (row < 0) {
-        list.Add(element);
-        row = list.GetCount() - 1;
-    } else {
-        list.Set(row, element);
-    }
-    Refresh(&group.Group, row);
+    return row < 0 ? list.Add(element) : list.Set(row, element);
+}
+
+// Shows the list with the block just stored selected: the new last one, or the one edited.
+void TExtensionBlockForm::ShowStored(ListGroup &group, int row) {
+    Refresh(&group.Group, row < 0 ? GetList(group).GetCount() - 1 : row);
 }
 
 void TExtensionBlockForm::EditDIDData(int choice, int row) {
@@ -648,6 +693,10 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
     bool adding = row < 0;
     char productID[TextSize] = "";
     DisplayProperties.GetProductID(productID, sizeof productID);
+    std::string kind = KindName<AddDIDDataClass>(choice);
+    auto store = [&](ItemClass &element) {
+        return [this, &element, row] { return StoreData(DIDData, element, row); };
+    };
     switch (choice) {
     case AddDIDDataClass::DetailedResolutions: {
         DIDDetailedResolutionListClass element(DIDTimingSlots);
@@ -655,8 +704,9 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
             element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
         else
             list.Get(row, element);
-        if (EditIn<TDIDDetailedResolutionListForm>(this, element, ReferenceResolution))
-            StoreData(DIDData, element, row);
+        if (EditAndStore<TDIDDetailedResolutionListForm>(this, kind, store(element), element,
+                                                         ReferenceResolution))
+            ShowStored(DIDData, row);
         break;
     }
     case AddDIDDataClass::TiledDisplayTopology: {
@@ -670,7 +720,8 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
             list.Get(row, element);
         }
         element.SetDefaultProductID(productID);
-        if (EditIn<TTiledDisplayTopologyForm>(this, element)) StoreData(DIDData, element, row);
+        if (EditAndStore<TTiledDisplayTopologyForm>(this, kind, store(element), element))
+            ShowStored(DIDData, row);
         break;
     }
     default:

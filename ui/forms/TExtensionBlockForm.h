@@ -20,8 +20,9 @@ class TExtensionBlockForm : public TCommonForm {
   public:
     explicit TExtensionBlockForm(Form *owner);
 
-    // `reference` gives the starting values of new detailed resolutions and the tile size of
-    // new tiled display topologies; `properties` the display's product and serial IDs.
+    // `reference` gives the starting values of new detailed resolutions, the display's image size
+    // for new and resized ones and the tile size of new tiled display topologies; `properties`
+    // the display's product and serial IDs.
     bool SetElement(ExtensionBlockClass *block, const DetailedResolutionClass &reference,
                     const PropertiesClass &properties);
     // Refreshes everything (null) or one group, selecting `index` in its list.
@@ -108,7 +109,8 @@ class TExtensionBlockForm : public TCommonForm {
     // kind `choice` (the add window's numbering).
     void EditCEAData(int choice, int row);
     void EditDIDData(int choice, int row);
-    void StoreData(ListGroup &group, ItemClass &element, int row);
+    bool StoreData(ListGroup &group, ItemClass &element, int row);
+    void ShowStored(ListGroup &group, int row);
 
     ExtensionBlockClass *Block = nullptr;
     DetailedResolutionClass ReferenceResolution;

@@ -70,8 +70,8 @@ void TFreeSyncRangeForm::Layout() {
 
 void TFreeSyncRangeForm::ShowRate(Edit &edit, int value, bool valid) {
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (!edit.HasFocus()) edit.SetText(FormatInt(value));
-    edit.SetTextColor(GetValidColor(valid));
+    if (!KeepsTypedText(edit, FormatInt(value))) edit.SetText(FormatInt(value));
+    edit.SetTextColor(GetValidColor(edit, valid));
 }
 
 void TFreeSyncRangeForm::Refresh(const Control *group) {
@@ -81,13 +81,13 @@ void TFreeSyncRangeForm::Refresh(const Control *group) {
         ShowRate(MinVRate, Element->GetMinRefreshRate(), Element->IsMinRefreshRateValid());
         ShowRate(MaxVRate, Element->GetMaxRefreshRate(), Element->IsMaxRefreshRateValid());
     }
-    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
 void TFreeSyncRangeForm::MinVRateChange() {
     if (Updating) return;
-    Element->SetMinRefreshRate(ParseInt(MinVRate.GetText()));
+    Element->SetMinRefreshRate(ReadInt(MinVRate));
     Refresh(&RangeLimitsGroupBox);
 }
 
@@ -98,7 +98,7 @@ void TFreeSyncRangeForm::MinVRateExit() {
 
 void TFreeSyncRangeForm::MaxVRateChange() {
     if (Updating) return;
-    Element->SetMaxRefreshRate(ParseInt(MaxVRate.GetText()));
+    Element->SetMaxRefreshRate(ReadInt(MaxVRate));
     Refresh(&RangeLimitsGroupBox);
 }
 

@@ -97,8 +97,9 @@ void THDMI2SupportForm::Refresh(const Control *group) {
     Updating = true;
     if (!group || group == &TMDSRateGroupBox) {
         // The edit being typed in keeps exactly what the user typed until it loses the focus.
-        if (!TMDSRate.HasFocus()) TMDSRate.SetText(FormatInt(Element->GetMaxTMDSCharacterRate()));
-        TMDSRate.SetTextColor(GetValidColor(Element->IsValid()));
+        std::string rate = FormatInt(Element->GetMaxTMDSCharacterRate());
+        if (!KeepsTypedText(TMDSRate, rate)) TMDSRate.SetText(rate);
+        TMDSRate.SetTextColor(GetValidColor(TMDSRate, Element->IsValid()));
     }
     if (!group || group == &FeaturesGroupBox)
         for (const TaggedBox &t : Features)
@@ -106,13 +107,13 @@ void THDMI2SupportForm::Refresh(const Control *group) {
     if (!group || group == &ColorFormatsGroupBox)
         for (const TaggedBox &t : ColorFormats)
             t.Box->SetChecked(Element->GetDeepColor420(t.Tag));
-    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
 void THDMI2SupportForm::TMDSRateChange() {
     if (Updating) return;
-    Element->SetMaxTMDSCharacterRate(ParseInt(TMDSRate.GetText()));
+    Element->SetMaxTMDSCharacterRate(ReadInt(TMDSRate));
     Refresh(&TMDSRateGroupBox);
 }
 

@@ -342,8 +342,8 @@ void THDMISupportForm::SetGroupCaption(GroupBox &group, const char *title, bool 
 void THDMISupportForm::ShowEdit(Edit &edit, Label *unit, bool enabled, bool valid, int value) {
     edit.SetEnabled(enabled);
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (!edit.HasFocus()) edit.SetText(FormatInt(value));
-    edit.SetTextColor(enabled ? GetValidColor(valid) : GetSysColor(COLOR_GRAYTEXT));
+    if (!KeepsTypedText(edit, FormatInt(value))) edit.SetText(FormatInt(value));
+    edit.SetTextColor(enabled ? GetValidColor(edit, valid) : GetSysColor(COLOR_GRAYTEXT));
     if (unit) unit->SetTextColor(GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
 }
 
@@ -390,7 +390,7 @@ void THDMISupportForm::Refresh(const Control *group, int index) {
         RefreshLatency();
         RefreshResolutions(index);
     }
-    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -469,7 +469,7 @@ void THDMISupportForm::FlagClick(CheckBox &box) {
 
 void THDMISupportForm::TMDSClockChange() {
     if (Updating) return;
-    Element->SetMaxTMDSClock(ParseInt(TMDSClock.GetText()));
+    Element->SetMaxTMDSClock(ReadInt(TMDSClock));
     Refresh(&TMDSClockGroupBox, -1);
 }
 
@@ -488,7 +488,7 @@ void THDMISupportForm::ContentTypeClick(int tag) {
 void THDMISupportForm::LatencyChange(Edit &edit) {
     if (Updating) return;
     for (const LatencyRow &row : Latencies)
-        if (row.Latency == &edit) (Element->*row.Set)(ParseInt(edit.GetText()));
+        if (row.Latency == &edit) (Element->*row.Set)(ReadInt(edit));
     Refresh(&LatencyGroupBox, HDMIResolutionsListBox.GetItemIndex());
 }
 

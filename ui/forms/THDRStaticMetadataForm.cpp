@@ -118,8 +118,9 @@ void THDRStaticMetadataForm::ShowLuminance(int tag) {
     LuminanceLabels[tag]->SetTextColor(GetSysColor(room ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     edit.SetEnabled(room);
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (!edit.HasFocus()) edit.SetText(FormatInt(Element->GetLuminance(tag)));
-    edit.SetTextColor(room ? GetValidColor(Element->IsLuminanceValid(tag))
+    std::string text = FormatInt(Element->GetLuminance(tag));
+    if (!KeepsTypedText(edit, text)) edit.SetText(text);
+    edit.SetTextColor(room ? GetValidColor(edit, Element->IsLuminanceValid(tag))
                            : GetSysColor(COLOR_GRAYTEXT));
 }
 
@@ -135,7 +136,7 @@ void THDRStaticMetadataForm::Refresh(const Control *group) {
         for (int tag = 0; tag < LuminanceCount; tag++)
             ShowLuminance(tag);
     }
-    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid());
+    if (group != &FormOKButton) FormOKButton.SetEnabled(Element->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -153,7 +154,7 @@ void THDRStaticMetadataForm::TypeCheckBoxClick() {
 
 void THDRStaticMetadataForm::LuminanceChange(int tag) {
     if (Updating) return;
-    Element->SetLuminance(tag, ParseInt(LuminanceEdits[tag]->GetText()));
+    Element->SetLuminance(tag, ReadInt(*LuminanceEdits[tag]));
     Refresh(&LuminanceGroupBox);
 }
 

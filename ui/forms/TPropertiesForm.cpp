@@ -1,6 +1,7 @@
 #include "ui/forms/TPropertiesForm.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -204,10 +205,30 @@ int TPropertiesForm::LayoutRangeLimitsGroup(int top) {
     return bottom;
 }
 
+void TPropertiesForm::SetElement(PropertiesClass *element) {
+    Element = element;
+    if (Element) Given = *Element;
+}
+
 void TPropertiesForm::ShowValue(Edit &edit, const std::string &text, bool valid) {
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (!edit.HasFocus()) edit.SetText(text);
-    edit.SetTextColor(GetValidColor(valid));
+    if (!KeepsTypedText(edit, text)) edit.SetText(text);
+    edit.SetTextColor(GetValidColor(edit, valid));
+}
+
+bool TPropertiesForm::IsNameShownValid() const {
+    char name[TextLength + 1], given[TextLength + 1];
+    Element->GetName(name, sizeof name);
+    Given.GetName(given, sizeof given);
+    return Element->IsNameTextValid() || (Element->IsNameValid() && std::strcmp(name, given) == 0);
+}
+
+bool TPropertiesForm::IsSerialNumberShownValid() const {
+    char number[TextLength + 1], given[TextLength + 1];
+    Element->GetSerialNumber(number, sizeof number);
+    Given.GetSerialNumber(given, sizeof given);
+    return Element->IsSerialNumberTextValid() ||
+           (Element->IsSerialNumberValid() && std::strcmp(number, given) == 0);
 }
 
 void TPropertiesForm::ShowInt(Edit &edit, int value, bool valid) {
@@ -227,12 +248,12 @@ void TPropertiesForm::Refresh(const GroupBox *group) {
     }
     if (!group || group == &NameGroupBox) {
         Element->GetName(text, sizeof text);
-        ShowValue(Name, text, Element->IsNameValid());
+        ShowValue(Name, text, IsNameShownValid());
         IncludeName.SetChecked(Element->GetIncludeName());
     }
     if (!group || group == &SerialNumberGroupBox) {
         Element->GetSerialNumber(text, sizeof text);
-        ShowValue(SerialNumber, text, Element->IsSerialNumberValid());
+        ShowValue(SerialNumber, text, IsSerialNumberShownValid());
         IncludeSerialNumber.SetChecked(Element->GetIncludeSerialNumber());
     }
     if (!group || group == &RangeLimitsGroupBox) {
@@ -243,7 +264,8 @@ void TPropertiesForm::Refresh(const GroupBox *group) {
         ShowInt(MaxPClock, Element->GetMaxPClock(), Element->IsMaxPClockValid());
         IncludeRangeLimits.SetChecked(Element->GetIncludeRangeLimits());
     }
-    FormOKButton.SetEnabled(Element->IsValid());
+    FormOKButton.SetEnabled(Element->IsValid() && IsNameShownValid() &&
+                            IsSerialNumberShownValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -266,7 +288,7 @@ void TPropertiesForm::ProductIDResetButtonClick() {
 
 void TPropertiesForm::SerialIDChange() {
     if (Updating) return;
-    Element->SetSerialID(ParseFixed(SerialID.GetText().c_str(), 0));
+    Element->SetSerialID(ReadFixed(SerialID, 0));
     Refresh(&ProductIDGroupBox);
 }
 
@@ -311,7 +333,7 @@ void TPropertiesForm::IncludeSerialNumberClick() {
 
 void TPropertiesForm::MinVRateChange() {
     if (Updating) return;
-    Element->SetMinVRate(ParseInt(MinVRate.GetText()));
+    Element->SetMinVRate(ReadInt(MinVRate));
     Refresh(&RangeLimitsGroupBox);
 }
 
@@ -322,7 +344,7 @@ void TPropertiesForm::MinVRateExit() {
 
 void TPropertiesForm::MaxVRateChange() {
     if (Updating) return;
-    Element->SetMaxVRate(ParseInt(MaxVRate.GetText()));
+    Element->SetMaxVRate(ReadInt(MaxVRate));
     Refresh(&RangeLimitsGroupBox);
 }
 
@@ -333,7 +355,7 @@ void TPropertiesForm::MaxVRateExit() {
 
 void TPropertiesForm::MinHRateChange() {
     if (Updating) return;
-    Element->SetMinHRate(ParseInt(MinHRate.GetText()));
+    Element->SetMinHRate(ReadInt(MinHRate));
     Refresh(&RangeLimitsGroupBox);
 }
 
@@ -344,7 +366,7 @@ void TPropertiesForm::MinHRateExit() {
 
 void TPropertiesForm::MaxHRateChange() {
     if (Updating) return;
-    Element->SetMaxHRate(ParseInt(MaxHRate.GetText()));
+    Element->SetMaxHRate(ReadInt(MaxHRate));
     Refresh(&RangeLimitsGroupBox);
 }
 
@@ -355,7 +377,7 @@ void TPropertiesForm::MaxHRateExit() {
 
 void TPropertiesForm::MaxPClockChange() {
     if (Updating) return;
-    Element->SetMaxPClock(ParseInt(MaxPClock.GetText()));
+    Element->SetMaxPClock(ReadInt(MaxPClock));
     Refresh(&RangeLimitsGroupBox);
 }
 

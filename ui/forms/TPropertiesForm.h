@@ -18,7 +18,7 @@ class TPropertiesForm : public TCommonForm {
   public:
     explicit TPropertiesForm(Form *owner);
 
-    void SetElement(PropertiesClass *element) { Element = element; }
+    void SetElement(PropertiesClass *element);
     // Shows the element's values in one group's controls, or in all of them for null.
     void Refresh(const GroupBox *group);
 
@@ -93,8 +93,13 @@ class TPropertiesForm : public TCommonForm {
     // Shows a value in an edit unless the user is typing in it; the colour always follows it.
     void ShowValue(Edit &edit, const std::string &text, bool valid);
     void ShowInt(Edit &edit, int value, bool valid);
+    // The name and serial number texts: typed ones must be writable; the ones the element came
+    // with are kept as they were read.
+    bool IsNameShownValid() const;
+    bool IsSerialNumberShownValid() const;
 
     PropertiesClass *Element = nullptr;
+    PropertiesClass Given; // the element as it came, for the texts read from the EDID
     bool Updating = false;
     int GroupWidth = 0;
 };

@@ -120,7 +120,7 @@ void TStandardResolutionForm::FillModes() {
 }
 
 void TStandardResolutionForm::ShowNumber(Edit &edit, int value, const Control *sender) {
-    if (sender != &edit) edit.SetText(FormatInt(value));
+    if (sender != &edit && !KeepsTypedText(edit, FormatInt(value))) edit.SetText(FormatInt(value));
 }
 
 void TStandardResolutionForm::Refresh(const Control *sender) {
@@ -137,10 +137,10 @@ void TStandardResolutionForm::Refresh(const Control *sender) {
     ShowNumber(Width, Resolution->GetWidth(), sender);
     ShowNumber(Height, Resolution->GetHeight(), sender);
     ShowNumber(Rate, Resolution->GetRate(), sender);
-    Width.SetTextColor(GetValidColor(Resolution->IsWidthValid()));
-    Height.SetTextColor(GetValidColor(Resolution->IsAspectValid()));
-    Rate.SetTextColor(GetValidColor(Resolution->IsRateValid()));
-    FormOKButton.SetEnabled(Resolution->IsValid());
+    Width.SetTextColor(GetValidColor(Width, Resolution->IsWidthValid()));
+    Height.SetTextColor(GetValidColor(Height, Resolution->IsAspectValid()));
+    Rate.SetTextColor(GetValidColor(Rate, Resolution->IsRateValid()));
+    FormOKButton.SetEnabled(Resolution->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -152,7 +152,7 @@ void TStandardResolutionForm::ModeComboBoxChange() {
 
 void TStandardResolutionForm::WidthChange() {
     if (Updating) return;
-    Resolution->SetWidth(ParseInt(Width.GetText()));
+    Resolution->SetWidth(ReadInt(Width));
     Refresh(&Width);
 }
 
@@ -163,7 +163,7 @@ void TStandardResolutionForm::WidthExit() {
 
 void TStandardResolutionForm::HeightChange() {
     if (Updating) return;
-    Resolution->SetHeight(ParseInt(Height.GetText()));
+    Resolution->SetHeight(ReadInt(Height));
     Refresh(&Height);
 }
 
@@ -174,7 +174,7 @@ void TStandardResolutionForm::HeightExit() {
 
 void TStandardResolutionForm::RateChange() {
     if (Updating) return;
-    Resolution->SetRate(ParseInt(Rate.GetText()));
+    Resolution->SetRate(ReadInt(Rate));
     Refresh(&Rate);
 }
 

@@ -282,8 +282,8 @@ int TTiledDisplayTopologyForm::LayoutTopologyIDGroup(int left, int width, int to
 
 void TTiledDisplayTopologyForm::ShowValue(Edit &edit, const std::string &text, bool valid) {
     // The edit being typed in keeps exactly what the user typed until it loses the focus.
-    if (!edit.HasFocus()) edit.SetText(text);
-    edit.SetTextColor(GetValidColor(valid));
+    if (!KeepsTypedText(edit, text)) edit.SetText(text);
+    edit.SetTextColor(GetValidColor(edit, valid));
 }
 
 // A value outside the group's tags selects no button.
@@ -310,7 +310,7 @@ void TTiledDisplayTopologyForm::Refresh(const Control *group) {
                   Topology->IsSerialIDValid());
         ProductIDResetButton.SetEnabled(Topology->CanResetProductID());
     }
-    FormOKButton.SetEnabled(Topology->IsValid());
+    FormOKButton.SetEnabled(Topology->IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -335,7 +335,7 @@ void TTiledDisplayTopologyForm::MultipleTileBehaviorRadioButtonClick(int tag) {
 void TTiledDisplayTopologyForm::NumberChange(int field) {
     if (Updating) return;
     const NumberEdit &number = Numbers[field];
-    (Topology->*number.Set)(ParseInt(number.Input->GetText()));
+    (Topology->*number.Set)(ReadInt(*number.Input));
     Refresh(number.Group);
 }
 
@@ -373,7 +373,7 @@ void TTiledDisplayTopologyForm::ProductIDResetButtonClick() {
 
 void TTiledDisplayTopologyForm::SerialIDChange() {
     if (Updating) return;
-    Topology->SetSerialID(ParseFixed(SerialID.GetText().c_str(), 0));
+    Topology->SetSerialID(ReadFixed(SerialID, 0));
     Refresh(&TopologyIDGroupBox);
 }
 

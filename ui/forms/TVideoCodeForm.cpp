@@ -122,11 +122,12 @@ void TVideoCodeForm::Refresh(const Control *sender) {
     CodeRangeLabel.SetVisible(other);
     if (sender != &ModeComboBox) ModeComboBox.SetItemIndex(GetMode());
     if (sender != &FormatComboBox) FormatComboBox.SetItemIndex(GetFormat());
-    if (sender != &Code && !Code.HasFocus()) Code.SetText(FormatInt(GetCode()));
+    if (sender != &Code && !KeepsTypedText(Code, FormatInt(GetCode())))
+        Code.SetText(FormatInt(GetCode()));
     RefreshOwn(sender);
     int code = GetCode();
-    Code.SetTextColor(GetValidColor(code >= LowestCode && code <= HighestCode));
-    FormOKButton.SetEnabled(IsValid());
+    Code.SetTextColor(GetValidColor(Code, code >= LowestCode && code <= HighestCode));
+    FormOKButton.SetEnabled(IsValid() && AreNumbersValid());
     Updating = false;
 }
 
@@ -145,7 +146,7 @@ void TVideoCodeForm::FormatComboBoxChange() {
 
 void TVideoCodeForm::CodeChange() {
     if (Updating) return;
-    SetCode(ParseInt(Code.GetText()));
+    SetCode(ReadInt(Code));
     Refresh(&Code);
 }
 
