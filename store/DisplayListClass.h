@@ -3,8 +3,10 @@
 #include "model/DisplayClass.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
+class BackupFolderClass;
 class LibraryLoaderClass;
 
 // Every display device instance Windows has recorded that can be edited, one record each:
@@ -20,6 +22,23 @@ class DisplayListClass {
     int GetCount() const { return static_cast<int>(Displays.size()); }
     DisplayClass *Get(int index);
     bool GetText(int index, char *buffer, int size);
+    // What Save would write now, decided by the same tests Save acts on.
+    struct SavePlan {
+        // The records whose override key Save writes or deletes (with the recorded "EDID" value
+        // a deletion removes).
+        std::vector<DisplayClass *> Overrides;
+        // The records whose recorded "EDID" value Save rewrites: every one that rewrites it,
+        // once any override is written or deleted.
+        std::vector<DisplayClass *> RecordedEDIDs;
+        bool IsEmpty() const { return Overrides.empty() && RecordedEDIDs.empty(); }
+    };
+    SavePlan GetSavePlan();
+    // Writes a restore script of every value the next Save replaces or creates into a new
+    // backup in `folder`, keeping the newest backups there. 0 when Save would write nothing,
+    // 1 when written, -2 when the script cannot be read or written.
+    int Backup(BackupFolderClass &folder);
+    // The backup the last Backup wrote; empty when it wrote none.
+    const std::string &GetLastBackup() const { return LastBackup; }
     // Every record is attempted; false when any registry write failed.
     bool Save();
 
@@ -31,4 +50,5 @@ class DisplayListClass {
     LibraryLoaderClass &Libraries;
     const char *LogPath;
     std::vector<std::unique_ptr<DisplayClass>> Displays;
+    std::string LastBackup;
 };

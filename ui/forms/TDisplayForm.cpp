@@ -4,6 +4,7 @@
 #include "model/EstablishedResolutionListClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/StandardResolutionClass.h"
+#include "store/BackupFolderClass.h"
 #include "store/DisplayListClass.h"
 #include "store/ProgramTexts.h"
 #include "ui/ExportFileDialog.h"
@@ -53,17 +54,18 @@ const char *const EstablishedLabelCaptions[] = {"640x480 (4:3)", "800x600 (4:3)"
                                                 "1280x1024 (5:4)"};
 
 const char ErrorTitle[] = "Error";
+const char BackupTitle[] = "Zentrel";
 
 } // namespace
 
 TDisplayForm::TDisplayForm(DisplayListClass &displays, const ProgramVariant &variant)
     : TCommonForm(nullptr, variant.Caption, false), Displays(displays), Variant(variant),
       Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
-               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton,
-               DetailedUpButton, DetailedDownButton, DetailedCaption),
+               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton, DetailedUpButton,
+               DetailedDownButton, DetailedCaption),
       Standard(StandardGroupBox, StandardListBox, StandardAddButton, StandardEditButton,
-               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton,
-               StandardUpButton, StandardDownButton, StandardCaption, StandardColumns),
+               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton, StandardUpButton,
+               StandardDownButton, StandardCaption, StandardColumns),
       Extension(ExtensionGroupBox, ExtensionListBox, ExtensionAddButton, ExtensionEditButton,
                 ExtensionDeleteButton, ExtensionDeleteAllButton, ExtensionResetButton,
                 ExtensionUpButton, ExtensionDownButton, ExtensionCaption),
@@ -735,7 +737,15 @@ void TDisplayForm::DisplayExportButtonClick() {
         MessageDialog::ShowError(this, ProgramText::ExportFailed, "Export");
 }
 
+// Every value the save replaces or creates is backed up first; without a backup the user
+// decides whether to save at all.
 void TDisplayForm::FormOKButtonClick() {
+    BackupFolderClass &folder = BackupFolderClass::GetSystem();
+    if (Displays.Backup(folder) < 0 &&
+        !MessageDialog::AskWarning(
+            this, ProgramText::BackupFailed + folder.GetPath() + ProgramText::SaveWithoutBackup,
+            BackupTitle))
+        return;
     if (!Displays.Save()) {
         MessageDialog::ShowError(this, ProgramText::SaveFailed, ErrorTitle);
         Application::Terminate(1);
