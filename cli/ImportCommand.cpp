@@ -1,6 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/BackupHelp.h"
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/InputFile.h"
@@ -11,7 +12,7 @@ namespace {
 
 const CommandSyntax Syntax = {
     "import",
-    {"import DISPLAY FILE [--partial]"},
+    {"import DISPLAY FILE [--partial] [--no-backup]"},
     "Import an EDID file into a display and save it as the display's override.",
     "As the editor's Import followed by OK: the file (binary, a hexadecimal dump or a driver\n"
     "information file) replaces the display's EDID, and the override is written to the\n"
@@ -19,8 +20,11 @@ const CommandSyntax Syntax = {
     "\n"
     "  --partial   keep the display's own identification (product ID, serial ID, name,\n"
     "              serial number, manufacture date, version and basic parameters), as the\n"
-    "              editor does when \"Import complete EDID\" is not ticked\n",
-    {"--partial"},
+    "              editor does when \"Import complete EDID\" is not ticked\n"
+    "  --no-backup save without first writing the registry backup that restores every value\n"
+    "              the save replaces or creates (see below)\n"
+    "\n" BACKUP_HELP,
+    {"--partial", "--no-backup"},
     {},
     2,
     2,
@@ -43,7 +47,7 @@ int ImportCommand::Run(const Arguments &arguments, Console &console, RegistryCla
     ImportResult imported = display->Import(path.c_str(), !arguments.Has("--partial"));
     if (imported != ImportResult::Imported)
         return console.Fail(path + ": " + ImportFile::GetFailureText(imported, " "));
-    if (int result = displays.Save()) return result;
+    if (int result = displays.Save(!arguments.Has("--no-backup"))) return result;
     char caption[256];
     display->GetText(caption, sizeof caption, false);
     console.Print("Saved the override of %s (%s).\n", SystemDisplays::GetID(*display).c_str(),

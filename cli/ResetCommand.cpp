@@ -1,6 +1,7 @@
 #include "cli/ResetCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/BackupHelp.h"
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
 #include "cli/SystemDisplays.h"
@@ -11,15 +12,18 @@ namespace {
 
 const CommandSyntax Syntax = {
     "reset",
-    {"reset DISPLAY [--dry-run]", "reset --all [--dry-run]"},
+    {"reset DISPLAY [--dry-run] [--no-backup]", "reset --all [--dry-run] [--no-backup]"},
     "Delete a display's override, or every override, as the editor's Delete and OK do.",
     "The display's EDID_OVERRIDE key goes, with the program's own values in it, and so does the\n"
     "EDID value Windows recorded for the display, which Windows records again when it next\n"
     "detects the monitor. The change takes effect when the display is restarted. With --all,\n"
     "every display that has an override is reset.\n"
     "\n"
-    "  --dry-run   only print what would be deleted\n",
-    {"--all", "--dry-run"},
+    "  --dry-run   only print what would be deleted\n"
+    "  --no-backup delete without first writing the registry backup that restores every value\n"
+    "              the reset deletes (see below)\n"
+    "\n" BACKUP_HELP,
+    {"--all", "--dry-run", "--no-backup"},
     {},
     0,
     1,
@@ -68,7 +72,7 @@ int ResetCommand::Run(const Arguments &arguments, Console &console, RegistryClas
         display->MarkDelete();
     }
     if (!dryRun)
-        if (int result = displays.Save()) return result;
+        if (int result = displays.Save(!arguments.Has("--no-backup"))) return result;
     for (const std::string &line : lines)
         console.PrintLine((dryRun ? "Would delete " : "Deleted ") + line);
     return ExitCode::Success;

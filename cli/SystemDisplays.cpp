@@ -2,6 +2,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
+#include "store/BackupFolderClass.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MonitorInterfaceClass.h"
 #include "store/ProgramTexts.h"
@@ -66,6 +67,10 @@ DisplayClass *SystemDisplays::Find(const std::string &name) {
     return nullptr;
 }
 
-int SystemDisplays::Save() {
+int SystemDisplays::Save(bool backup) {
+    BackupFolderClass &folder = BackupFolderClass::GetSystem();
+    if (backup && List->Backup(folder) < 0)
+        return Out.Fail(ProgramText::BackupFailed + folder.GetPath() +
+                        "; nothing was saved (--no-backup saves without one)");
     return List->Save() ? ExitCode::Success : Out.Fail(ProgramText::SaveFailed);
 }

@@ -22,8 +22,10 @@ class SystemDisplays {
     DisplayClass *Find(const std::string &name);
     // "DEL408E\5&1a2b3c4&0&UID4352".
     static std::string GetID(const DisplayClass &display);
-    // Saves every display as the editor's OK does; ExitCode::Success or the failure, printed.
-    int Save();
+    // Saves every display as the editor's OK does, after the same backup of what it will write
+    // unless `backup` is false; ExitCode::Success or the failure, printed. A backup that cannot
+    // be written is a failure that writes nothing.
+    int Save(bool backup);
 
   private:
     Console &Out;

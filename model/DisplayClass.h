@@ -83,6 +83,13 @@ class DisplayClass {
     // Writes the record's log entry to `log` when given (a list load opens the log once for
     // all its records), else appends it to the log at the storage's path.
     bool FinishLoad(DiagnosticLogClass *log = nullptr);
+    // What Save does to the override. This is the one test of whether a record writes: Save
+    // acts on it, and the backup made before a save covers what it names.
+    enum SaveAction { SaveNothing, SaveWrite, SaveDelete };
+    SaveAction GetSaveAction();
+    // Whether WriteEDID rewrites the recorded "EDID" value (a list save calls it when any
+    // record wrote or deleted an override).
+    bool RewritesEDID() const { return Active && !DeletePending && !DefaultEDID; }
     // 0 nothing to do, 1 written or deleted, -2 failure.
     int Save();
     int WriteEDID();

@@ -1,12 +1,16 @@
 #include "store/DisplayListClass.h"
+#include "store/BackupFolderClass.h"
 #include "store/DiagnosticLogClass.h"
 #include "store/DisplayKeys.h"
 #include "store/EDIDListClass.h"
 #include "store/MonitorInterfaceClass.h"
+#include "store/RegistryBackupClass.h"
 #include "store/RegistryClass.h"
+#include "store/RestoreScriptClass.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unordered_map>
 
 namespace {
@@ -100,8 +104,43 @@ void DisplayListClass::LoadDevice(const char *deviceID) {
     Registry.CloseKey(device);
 }
 
+DisplayListClass::SavePlan DisplayListClass::GetSavePlan() {
+    SavePlan plan;
+    for (auto &display : Displays)
+        if (display->GetSaveAction() != DisplayClass::SaveNothing)
+            plan.Overrides.push_back(display.get());
+    if (!plan.Overrides.empty())
+        for (auto &display : Displays)
+            if (display->RewritesEDID()) plan.RecordedEDIDs.push_back(display.get());
+    return plan;
+}
+
+int DisplayListClass::Backup(BackupFolderClass &folder) {
+    LastBackup.clear();
+    SavePlan plan = GetSavePlan();
+    if (plan.IsEmpty()) return 0;
+    RestoreScriptClass script(Registry);
+    for (auto &display : Displays) {
+        bool override = std::find(plan.Overrides.begin(), plan.Overrides.end(), display.get()) !=
+                        plan.Overrides.end();
+        bool recorded = std::find(plan.RecordedEDIDs.begin(), plan.RecordedEDIDs.end(),
+                                  display.get()) != plan.RecordedEDIDs.end();
+        // A display's whole entry holds its recorded EDID as well.
+        if (override ? !script.AddDisplay(*display) : recorded && !script.AddRecordedEDID(*display))
+            return -2;
+    }
+    std::string path = folder.GetPath();
+    if (path.empty()) return -2;
+    std::time_t now = std::time(nullptr);
+    const std::tm *local = std::localtime(&now);
+    if (!local) return -2;
+    LastBackup = RegistryBackupClass(path).Write(script, *local);
+    return LastBackup.empty() ? -2 : 1;
+}
+
 // Records that wrote or deleted an override make the recorded EDIDs of the active displays be
-// rewritten too; a failure anywhere still lets every other record be attempted.
+// rewritten too (GetSavePlan names the same records); a failure anywhere still lets every other
+// record be attempted.
 bool DisplayListClass::Save() {
     int result = 0;
     for (auto &display : Displays)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class BackupFolderClass;
 class LibraryLoaderClass;
 
 // Every display device instance Windows has recorded that can be edited, one record each:
@@ -27,6 +28,23 @@ class DisplayListClass {
     // (2)*"), so that two monitors of one model can be told apart; a unique caption stays as it
     // is. Captions change while editing (properties, paste, import): ask again after a change.
     std::vector<std::string> GetTexts();
+    // What Save would write now, decided by the same tests Save acts on.
+    struct SavePlan {
+        // The records whose override key Save writes or deletes (with the recorded "EDID" value
+        // a deletion removes).
+        std::vector<DisplayClass *> Overrides;
+        // The records whose recorded "EDID" value Save rewrites: every one that rewrites it,
+        // once any override is written or deleted.
+        std::vector<DisplayClass *> RecordedEDIDs;
+        bool IsEmpty() const { return Overrides.empty() && RecordedEDIDs.empty(); }
+    };
+    SavePlan GetSavePlan();
+    // Writes a restore script of every value the next Save replaces or creates into a new
+    // backup in `folder`, keeping the newest backups there. 0 when Save would write nothing,
+    // 1 when written, -2 when the script cannot be read or written.
+    int Backup(BackupFolderClass &folder);
+    // The backup the last Backup wrote; empty when it wrote none.
+    const std::string &GetLastBackup() const { return LastBackup; }
     // Every record is attempted; false when any registry write failed.
     bool Save();
 
@@ -38,4 +56,5 @@ class DisplayListClass {
     LibraryLoaderClass &Libraries;
     const char *LogPath;
     std::vector<std::unique_ptr<DisplayClass>> Displays;
+    std::string LastBackup;
 };

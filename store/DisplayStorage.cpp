@@ -201,12 +201,21 @@ bool DisplayClass::FinishLoad(DiagnosticLogClass *log) {
     return true;
 }
 
-int DisplayClass::Save() {
-    if (DeletePending) return DeleteOverride();
+DisplayClass::SaveAction DisplayClass::GetSaveAction() {
+    if (DeletePending) return SaveDelete;
     EncodeLists();
     Properties.Write(EDID);
     if (std::memcmp(EDID, SavedEDID, ImageSize) == 0 && Properties.Equals(SavedProperties))
-        return 0;
+        return SaveNothing;
+    return SaveWrite;
+}
+
+int DisplayClass::Save() {
+    switch (GetSaveAction()) {
+    case SaveDelete: return DeleteOverride();
+    case SaveNothing: return 0;
+    case SaveWrite: break;
+    }
     UpdateChecksums(EDID);
     return WriteOverride();
 }
@@ -254,7 +263,7 @@ int DisplayClass::DeleteOverride() {
 // Windows' recorded EDID is rewritten with the extension blocks the driver really uses. An
 // image made up from the default base block was never recorded and is not written.
 int DisplayClass::WriteEDID() {
-    if (!Active || DeletePending || DefaultEDID) return 0;
+    if (!RewritesEDID()) return 0;
     RegistryClass::Key key;
     if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
                                    RegistryClass::AccessSetValue, false, &key) != 0)

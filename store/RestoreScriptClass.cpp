@@ -86,31 +86,53 @@ bool RestoreScriptClass::AddValues(const std::string &path) {
     return result == RegistryClass::NoMoreItems;
 }
 
-bool RestoreScriptClass::AddDisplay(DisplayClass &display) {
-    std::string parameters = std::string(DisplayKeys::Branch) + "\\" + display.GetDeviceID() +
-                             "\\" + display.GetInstanceID() + "\\" + DisplayKeys::Parameters;
-    std::string override = parameters + "\\" + DisplayKeys::Override;
+std::string RestoreScriptClass::ParametersPath(DisplayClass &display) const {
+    return std::string(DisplayKeys::Branch) + "\\" + display.GetDeviceID() + "\\" +
+           display.GetInstanceID() + "\\" + DisplayKeys::Parameters;
+}
+
+void RestoreScriptClass::AddCaption(DisplayClass &display) {
     char caption[256];
     display.GetText(caption, sizeof caption, true);
     Text += std::string("\r\n; ") + caption + "\r\n";
+}
 
-    // The recorded EDID, when Windows has one.
+bool RestoreScriptClass::AddRecordedValue(const std::string &parameters, bool deleteMissing) {
     RegistryClass::Key key;
-    if (Registry.OpenKey(parameters.c_str(), RegistryClass::AccessQuery, &key) == 0) {
-        std::vector<unsigned char> data(DataBufferSize);
-        int size = DataBufferSize;
-        int result = Registry.QueryValue(key, DisplayKeys::RecordedEDID, data.data(), &size);
-        Registry.CloseKey(key);
-        if (result == 0) {
-            Text += "[" + std::string(Root) + parameters + "]\r\n";
-            AddValue(DisplayKeys::RecordedEDID, RegistryClass::TypeBinary, data.data(), size);
-        } else if (result != RegistryClass::FileNotFound) {
-            return false;
-        }
+    int result = Registry.OpenKey(parameters.c_str(), RegistryClass::AccessQuery, &key);
+    if (result == RegistryClass::FileNotFound || result == RegistryClass::PathNotFound) return true;
+    if (result != 0) return false;
+    std::vector<unsigned char> data(DataBufferSize);
+    int size = DataBufferSize;
+    result = Registry.QueryValue(key, DisplayKeys::RecordedEDID, data.data(), &size);
+    Registry.CloseKey(key);
+    if (result == 0) {
+        Text += "[" + std::string(Root) + parameters + "]\r\n";
+        AddValue(DisplayKeys::RecordedEDID, RegistryClass::TypeBinary, data.data(), size);
+    } else if (result != RegistryClass::FileNotFound) {
+        return false;
+    } else if (deleteMissing) {
+        Text += "[" + std::string(Root) + parameters + "]\r\n";
+        Text += Quoted(DisplayKeys::RecordedEDID) + "=-\r\n";
     }
+    return true;
+}
+
+bool RestoreScriptClass::AddRecordedEDID(DisplayClass &display) {
+    AddCaption(display);
+    return AddRecordedValue(ParametersPath(display), true);
+}
+
+bool RestoreScriptClass::AddDisplay(DisplayClass &display) {
+    std::string parameters = ParametersPath(display);
+    std::string override = parameters + "\\" + DisplayKeys::Override;
+    AddCaption(display);
+    // The recorded EDID, when Windows has one.
+    if (!AddRecordedValue(parameters, false)) return false;
 
     // The override key as a whole: removed, then made again with its values.
     Text += "[-" + std::string(Root) + override + "]\r\n";
+    RegistryClass::Key key;
     int result = Registry.OpenKey(override.c_str(), RegistryClass::AccessQuery, &key);
     if (result == RegistryClass::FileNotFound || result == RegistryClass::PathNotFound) return true;
     if (result != 0) return false;

@@ -4,6 +4,7 @@
 #include "model/EstablishedResolutionListClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/StandardResolutionClass.h"
+#include "store/BackupFolderClass.h"
 #include "store/DisplayListClass.h"
 #include "store/ProgramTexts.h"
 #include "ui/ExportFileDialog.h"
@@ -53,6 +54,7 @@ const char *const EstablishedLabelCaptions[] = {"640x480 (4:3)", "800x600 (4:3)"
                                                 "1280x1024 (5:4)"};
 
 const char ErrorTitle[] = "Error";
+const char BackupTitle[] = "Zentrel";
 
 } // namespace
 
@@ -740,7 +742,15 @@ void TDisplayForm::DisplayExportButtonClick() {
         MessageDialog::ShowError(this, ProgramText::ExportFailed, "Export");
 }
 
+// Every value the save replaces or creates is backed up first; without a backup the user
+// decides whether to save at all.
 void TDisplayForm::FormOKButtonClick() {
+    BackupFolderClass &folder = BackupFolderClass::GetSystem();
+    if (Displays.Backup(folder) < 0 &&
+        !MessageDialog::AskWarning(
+            this, ProgramText::BackupFailed + folder.GetPath() + ProgramText::SaveWithoutBackup,
+            BackupTitle))
+        return;
     if (!Displays.Save()) {
         MessageDialog::ShowError(this, ProgramText::SaveFailed, ErrorTitle);
         Application::Terminate(1);
