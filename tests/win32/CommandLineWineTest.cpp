@@ -60,7 +60,8 @@ class CommandLineWine : public SeededDisplays {
 TEST_F(CommandLineWine, ListShowsTheSeededDisplays) {
     EXPECT_EQ(ID("1&1") + "  ACR00A0 - Acer H233H", ListLine("1&1"));
     EXPECT_EQ(ID("1&2") + "  DEL408E - OptiPlex 3011*", ListLine("1&2"));
-    EXPECT_EQ(ID("1&3") + "  DEL408E - OptiPlex 3011*", ListLine("1&3"));
+    // Two displays of one model: the later one carries its number, as in the editor.
+    EXPECT_EQ(ID("1&3") + "  DEL408E - OptiPlex 3011 (2)*", ListLine("1&3"));
     // The prefix's own monitor is active and listed first.
     CommandLineRun run = Run({"list"});
     ASSERT_FALSE(run.OutLines().empty());
