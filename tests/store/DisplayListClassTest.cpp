@@ -500,7 +500,7 @@ TEST(DisplayList, NumbersFollowCaptionsThatChange) {
     ASSERT_NE(file, nullptr);
     std::fwrite(dell.data(), 1, dell.size(), file);
     std::fclose(file);
-    ASSERT_TRUE(list.Get(0)->Import(path.c_str(), true));
+    ASSERT_EQ(list.Get(0)->Import(path.c_str(), true), ImportResult::Imported);
     std::remove(path.c_str());
     EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"DEL408E - OptiPlex 3011",
                                                          "DEL408E - OptiPlex 3011 (2)"}));
