@@ -174,7 +174,7 @@ TEST(DisplayFiles, FailedImportsSayWhy) {
         if (c.expected != ImportResult::CannotOpen) {
             std::FILE *file = std::fopen(path.c_str(), "wb");
             ASSERT_NE(file, nullptr);
-            std::fwrite(c.contents.data(), 1, c.contents.size(), file);
+            if (!c.contents.empty()) std::fwrite(c.contents.data(), 1, c.contents.size(), file);
             std::fclose(file);
         }
         FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
