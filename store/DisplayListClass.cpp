@@ -138,15 +138,16 @@ int DisplayListClass::Backup(BackupFolderClass &folder) {
     return LastBackup.empty() ? -2 : 1;
 }
 
-// Records that wrote or deleted an override make the recorded EDIDs of the active displays be
-// rewritten too (GetSavePlan names the same records); a failure anywhere still lets every other
-// record be attempted.
+// Save writes what its plan names, so that a backup made from the same plan covers it: the
+// records that write or delete their override, then, when one of them did, the recorded EDIDs
+// of the active displays. A failure anywhere still lets every other record be attempted.
 bool DisplayListClass::Save() {
+    SavePlan plan = GetSavePlan();
     int result = 0;
-    for (auto &display : Displays)
+    for (DisplayClass *display : plan.Overrides)
         result |= display->Save();
     if (result & 1)
-        for (auto &display : Displays)
+        for (DisplayClass *display : plan.RecordedEDIDs)
             result |= display->WriteEDID();
     return result >= 0;
 }

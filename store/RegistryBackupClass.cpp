@@ -18,6 +18,11 @@ const char Extension[] = ".reg";
 const char StampPattern[] = "####-##-##-######";
 // "_02" ... "_99": the backups of one second after the first, still in order by name.
 const int MostInOneSecond = 99;
+#ifdef _WIN32
+const char Separator = '\\';
+#else
+const char Separator = '/';
+#endif
 
 bool Matches(const std::string &text, std::string::size_type at, const char *pattern) {
     for (const char *p = pattern; *p; p++, at++) {
@@ -65,9 +70,7 @@ bool RegistryBackupClass::IsBackupName(const std::string &name) {
 
 std::string RegistryBackupClass::PathOf(const std::string &name) const {
     if (!Folder.empty() && IsSeparator(Folder.back())) return Folder + name;
-    // The folder's own separators: backslashes on Windows, slashes elsewhere.
-    char separator = Folder.find('\\') != std::string::npos ? '\\' : '/';
-    return Folder + separator + name;
+    return Folder + Separator + name;
 }
 
 // Every missing folder on the way, from the top down.

@@ -2,6 +2,7 @@
 #include "store/MemoryRegistryClass.h"
 #include "support/CommandLineRun.h"
 #include "support/Fixtures.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ class RegistryCommands : public ::testing::Test {
   protected:
     MemoryRegistryClass Registry;
     TempFolder Folder;
+    // Where import and reset put their backups.
+    TempFolder Local;
+    ScopedVariable LocalAppData{"LOCALAPPDATA", Local.GetPath()};
 
     void SetUp() override {
         Registry.PutKey(Branch);

@@ -140,7 +140,8 @@ TEST_F(DisplayListBackup, ScriptRestoresEveryValueTheSaveTouches) {
     Find("GSM7799", "1")->MarkDelete();
     ASSERT_EQ(List.Backup(Folder), 1);
     std::string path = List.GetLastBackup();
-    ASSERT_EQ(path.find(Folder.Path + "/zentrel-"), 0u) << path;
+    ASSERT_EQ(path.find(Folder.Path), 0u) << path;
+    EXPECT_TRUE(RegistryBackupClass::IsBackupName(path.substr(Folder.Path.size() + 1))) << path;
     std::string script = ReadText(path);
     EXPECT_EQ(script.find("Windows Registry Editor Version 5.00\r\n"), 0u);
 
@@ -226,9 +227,9 @@ TEST(RegistryBackup, KeepsTheNewestTwentyOfItsOwn) {
     std::string folder = temp.File("Zentrel/Backups");
     RegistryBackupClass backups(folder);
     std::string first = backups.Write(script, Time(16, 5, 30, 12));
-    EXPECT_EQ(first, folder + "/zentrel-2026-12-16-053012.reg");
-    EXPECT_EQ(backups.Write(script, Time(16, 5, 30, 12)),
-              folder + "/zentrel-2026-12-16-053012_02.reg");
+    std::string second = backups.Write(script, Time(16, 5, 30, 12));
+    EXPECT_EQ(first.substr(folder.size() + 1), "zentrel-2026-12-16-053012.reg");
+    EXPECT_EQ(second.substr(folder.size() + 1), "zentrel-2026-12-16-053012_02.reg");
     EXPECT_EQ(ReadText(first), "Windows Registry Editor Version 5.00\r\n");
 
     const char *const others[] = {"notes.txt", "zentrel-2020-01-01-000000.txt",

@@ -32,6 +32,27 @@ int RemoveFolder(const std::string &path) {
 #endif
 }
 
+// A folder with everything in it, the folders in it included.
+void RemoveAll(const std::string &path) {
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(path.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(dir);
+    }
+    for (const std::string &name : names) {
+        std::string inner = path + "/" + name;
+        struct stat status;
+        if (stat(inner.c_str(), &status) == 0 && (status.st_mode & S_IFDIR))
+            RemoveAll(inner);
+        else
+            std::remove(inner.c_str());
+    }
+    RemoveFolder(path);
+}
+
 std::string SystemTemp() {
     for (const char *name : {"TMPDIR", "TEMP", "TMP"})
         if (const char *value = std::getenv(name))
@@ -51,9 +72,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-    for (const std::string &name : List())
-        std::remove(File(name).c_str());
-    RemoveFolder(Path);
+    RemoveAll(Path);
 }
 
 std::vector<std::string> TempFolder::List() const {

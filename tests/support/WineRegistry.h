@@ -19,4 +19,8 @@ bool HasKey(const std::string &key);
 
 } // namespace WineRegistry
 
+// Runs a program of the Wine prefix ("regedit.exe /s file") and waits for it: its exit code, or
+// -1 when it cannot be started or does not end within a minute.
+int RunProgram(const std::string &commandLine);
+
 #endif

@@ -93,6 +93,14 @@ MessageBoxInfo ReadMessageBox(HWND box) {
     if (!icon) icon = GetDlgItem(box, WineIconID);
     HICON shown = icon ? reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0)) : nullptr;
     info.ErrorIcon = shown && shown == LoadIcon(nullptr, IDI_ERROR);
+    info.WarningIcon = shown && shown == LoadIcon(nullptr, IDI_WARNING);
+    for (int button : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
+        HWND control = GetDlgItem(box, button);
+        if (!control) continue;
+        info.Buttons.push_back(button);
+        if ((GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            info.DefaultButton = button;
+    }
     return info;
 }
 

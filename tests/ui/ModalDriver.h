@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 #include "ui/window/Form.h"
@@ -29,8 +30,7 @@ class Expectation {
 Expectation Expect(const std::string &caption, std::function<void(HWND)> act,
                    std::function<bool(HWND)> accept = nullptr);
 // Plays the user in the window of class W titled `caption` once it opens.
-template <class W>
-Expectation InWindow(const std::string &caption, std::function<void(W &)> act) {
+template <class W> Expectation InWindow(const std::string &caption, std::function<void(W &)> act) {
     return Expect(caption, [act](HWND window) {
         if (W *form = dynamic_cast<W *>(Form::FromWindow(window))) act(*form);
     });
@@ -47,10 +47,13 @@ template <class W> void CloseWithOK(W &w) {
 // Forgets expectations that were never met.
 void Clear();
 
-// What a message box shows: its caption, its text and whether it has the error icon.
+// What a message box shows: its caption, its text, whether it has the error or the warning
+// icon, and its buttons with the default one (the button Enter presses).
 struct MessageBoxInfo {
     std::string Caption, Text;
-    bool ErrorIcon = false;
+    bool ErrorIcon = false, WarningIcon = false;
+    std::vector<int> Buttons;
+    int DefaultButton = 0;
 };
 bool IsMessageBox(HWND window);
 MessageBoxInfo ReadMessageBox(HWND box);

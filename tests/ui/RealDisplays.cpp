@@ -50,9 +50,9 @@ void Collect(const std::string &path, std::vector<std::string> &lines) {
     char name[256];
     BYTE data[1024];
     for (DWORD i = 0;; i++) {
-        DWORD nameSize = sizeof name, dataSize = sizeof data;
-        if (RegEnumValueA(key, i, name, &nameSize, nullptr, nullptr, data, &dataSize) != 0) break;
-        std::string line = path + "\\" + name + "=";
+        DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
+        if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != 0) break;
+        std::string line = path + "\\" + name + "=" + std::to_string(type) + ":";
         for (DWORD b = 0; b < dataSize; b++) {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%02X", data[b]);

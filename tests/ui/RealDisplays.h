@@ -32,8 +32,8 @@ class RealDisplays {
         return WineRegistry::Query(key, name, data);
     }
     static bool HasKey(const std::string &key) { return WineRegistry::HasKey(key); }
-    // Every value under the seeded devices, as "key\name=bytes" lines, to compare before and
-    // after.
+    // Every key and value under the seeded devices, as "key\name=type:bytes" lines, to compare
+    // before and after.
     std::vector<std::string> Snapshot() const;
 
   private:

@@ -1,6 +1,8 @@
 #include "SeededDisplays.h"
 #include "platform/win32/Win32RegistryClass.h"
+#include "store/RegistryBackupClass.h"
 #include "support/CommandLineRun.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@ class CommandLineWine : public SeededDisplays {
   protected:
     Win32RegistryClass Registry;
     TempFolder Folder;
+    // LOCALAPPDATA for the runs: the backups of import and reset land below it.
+    TempFolder Local;
+    ScopedVariable LocalAppData{"LOCALAPPDATA", Local.GetPath()};
 
     void SetUp() override {
         AddDisplay(DeviceA, "1&1", "x;Zentrel Test Acer", CorpusEDID("ACR00A0_0C4C080FE78C.bin"));
@@ -28,6 +33,10 @@ class CommandLineWine : public SeededDisplays {
     CommandLineRun Run(const std::vector<std::string> &words) {
         return RunCommandLine(words, &Registry);
     }
+    std::string BackupFolder() const { return Local.GetPath() + "\\Zentrel\\Backups"; }
+    std::string BackupPath(const std::string &name) const { return BackupFolder() + "\\" + name; }
+    // The backups made so far, oldest first.
+    std::vector<std::string> Backups() const { return RegistryBackupClass(BackupFolder()).List(); }
     std::string ID(const char *instance) const { return DeviceA + "\\" + instance; }
     static std::string Corpus(const char *name) {
         return std::string(ZENTREL_FIXTURES) + "/corpus/" + name;
@@ -136,6 +145,64 @@ TEST_F(CommandLineWine, FailuresWriteNothing) {
         EXPECT_EQ(failure.Line + "\n", run.Err);
     }
     EXPECT_EQ(before, Snapshot());
+}
+
+// Import and reset write a backup before they write; the registry editor importing it puts
+// every value back with its type, and removes the override the import made.
+TEST_F(CommandLineWine, ImportAndResetBackUpFirst) {
+    ASSERT_EQ(Backups().size(), 1u) << "the import of the set-up made one";
+    const struct {
+        std::vector<std::string> Words;
+    } runs[] = {
+        {{"import", ID("1&1"), Corpus("ACR02FF_731407815439.bin")}},
+        {{"import", ID("1&2"), Corpus("ACR00A0_0C4C080FE78C.bin"), "--partial"}},
+        {{"reset", ID("1&3")}},
+        {{"reset", "--all"}},
+    };
+    for (const auto &c : runs) {
+        SCOPED_TRACE(c.Words[0] + " " + c.Words[1]);
+        std::map<std::string, Values> before = Snapshot();
+        std::vector<std::string> backups = Backups();
+        CommandLineRun run = Run(c.Words);
+        ASSERT_EQ(0, run.ExitCode) << run.Err;
+        ASSERT_NE(before, Snapshot());
+        std::vector<std::string> after = Backups();
+        ASSERT_EQ(after.size(), backups.size() + 1);
+        ASSERT_EQ(0, RunProgram("regedit.exe /s \"" + BackupPath(after.back()) + "\""));
+        EXPECT_EQ(before, Snapshot());
+    }
+}
+
+// A backup that cannot be written fails the command with one line and writes nothing;
+// --no-backup writes without one.
+TEST_F(CommandLineWine, UnwritableBackupFailsUnlessNoBackup) {
+    // A file stands where the folder of the backups would be made.
+    ASSERT_TRUE(WriteBytes(Local.File("Blocked"), Bytes{'x'}));
+    ScopedVariable blocked("LOCALAPPDATA", Local.File("Blocked"));
+    std::map<std::string, Values> before = Snapshot();
+    const std::vector<std::string> commands[] = {
+        {"import", ID("1&1"), Corpus("ACR02FF_731407815439.bin")},
+        {"reset", ID("1&2")},
+        {"reset", "--all"},
+    };
+    for (const std::vector<std::string> &words : commands) {
+        SCOPED_TRACE(words[0] + " " + words[1]);
+        CommandLineRun run = Run(words);
+        EXPECT_EQ(1, run.ExitCode);
+        EXPECT_EQ("", run.Out);
+        EXPECT_EQ("zentrel-cli: The backup of the registry values could not be written to " +
+                      Local.File("Blocked") +
+                      "\\Zentrel\\Backups; nothing was saved (--no-backup saves without one)\n",
+                  run.Err);
+        EXPECT_EQ(before, Snapshot());
+    }
+    for (std::vector<std::string> words : commands) {
+        words.push_back("--no-backup");
+        CommandLineRun run = Run(words);
+        EXPECT_EQ(0, run.ExitCode) << run.Err;
+    }
+    EXPECT_FALSE(KeyExists(Parameters(DeviceA, "1&2") + "\\EDID_OVERRIDE"));
+    EXPECT_FALSE(KeyExists(Parameters(DeviceA, "1&1") + "\\EDID_OVERRIDE")) << "reset --all";
 }
 
 // A registry that refuses the write: the Acer's Device Parameters key is volatile, and a key that

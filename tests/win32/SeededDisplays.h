@@ -40,7 +40,3 @@ class SeededDisplays : public ::testing::Test {
 
 // A corpus EDID cut to whole blocks.
 std::vector<unsigned char> CorpusEDID(const char *name);
-
-// Runs a program of the Wine prefix ("regedit.exe /s file") and waits for it: its exit code, or
-// -1 when it cannot be started or does not end within a minute.
-int RunProgram(const std::string &commandLine);
