@@ -2,16 +2,26 @@
 
 #include "ui/window/Form.h"
 
-void MessageDialog::ShowError(Form *owner, const std::string &text, const std::string &title) {
+namespace {
+
+// A box owned by the form gives the focus back to the control that had it when it closes.
+int Show(Form *owner, const std::string &text, const std::string &title, UINT style) {
+    int answer = 0;
     auto show = [&] {
-        MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(),
-                    MB_OK | MB_ICONERROR);
+        answer = MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(),
+                             style);
     };
     if (owner) owner->RunModal(show);
     else show();
+    return answer;
+}
+
+} // namespace
+
+void MessageDialog::ShowError(Form *owner, const std::string &text, const std::string &title) {
+    Show(owner, text, title, MB_OK | MB_ICONERROR);
 }
 
 bool MessageDialog::AskWarning(Form *owner, const std::string &text, const std::string &title) {
-    return MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(),
-                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    return Show(owner, text, title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
