@@ -489,8 +489,8 @@ TEST(DisplayList, NumbersFollowCaptionsThatChange) {
     DisplayListClass list(machine.Registry, machine.Monitors, machine.Libraries,
                           machine.Log.c_str());
     ASSERT_TRUE(list.Load());
-    ASSERT_EQ(list.GetTexts(), (std::vector<std::string>{"ACR00A0 - Acer H233H",
-                                                         "DEL408E - OptiPlex 3011"}));
+    ASSERT_EQ(list.GetTexts(),
+              (std::vector<std::string>{"ACR00A0 - Acer H233H", "DEL408E - OptiPlex 3011"}));
 
     // A complete import gives the first record the second one's identification.
     char name[L_tmpnam];
@@ -502,8 +502,8 @@ TEST(DisplayList, NumbersFollowCaptionsThatChange) {
     std::fclose(file);
     ASSERT_EQ(list.Get(0)->Import(path.c_str(), true), ImportResult::Imported);
     std::remove(path.c_str());
-    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"DEL408E - OptiPlex 3011",
-                                                         "DEL408E - OptiPlex 3011 (2)"}));
+    EXPECT_EQ(list.GetTexts(),
+              (std::vector<std::string>{"DEL408E - OptiPlex 3011", "DEL408E - OptiPlex 3011 (2)"}));
 
     // Marked for deletion, the numbered record keeps its number before the status.
     list.Get(1)->MarkDelete();
@@ -514,6 +514,6 @@ TEST(DisplayList, NumbersFollowCaptionsThatChange) {
     list.Get(0)->CopyPropertiesTo(properties);
     ASSERT_TRUE(properties.SetName("Left"));
     ASSERT_TRUE(list.Get(0)->AssignProperties(properties));
-    EXPECT_EQ(list.GetTexts(), (std::vector<std::string>{"DEL408E - Left",
-                                                         "DEL408E - OptiPlex 3011 (delete)"}));
+    EXPECT_EQ(list.GetTexts(),
+              (std::vector<std::string>{"DEL408E - Left", "DEL408E - OptiPlex 3011 (delete)"}));
 }

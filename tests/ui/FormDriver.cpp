@@ -89,8 +89,8 @@ void PressKey(Control &focus, int key) {
 void PressKeyAtFocus(Form &form, int key) {
     HWND focus = GetFocus();
     for (UINT kind : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG message = {focus ? focus : form.GetHandle(), kind, static_cast<WPARAM>(key),
-                       kind == WM_KEYUP ? 0xC0000001 : 1, 0, {}};
+        MSG message = {focus ? focus : form.GetHandle(),  kind, static_cast<WPARAM>(key),
+                       kind == WM_KEYUP ? 0xC0000001 : 1, 0,    {}};
         if (!IsDialogMessageA(form.GetHandle(), &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);

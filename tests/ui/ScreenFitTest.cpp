@@ -70,12 +70,11 @@ std::vector<DialogCase> Dialogs() {
     return {
         Dialog<D>("detailed resolution",
                   {&D::HActive, &D::HFront, &D::HSync, &D::HBack, &D::HBlank, &D::HTotal,
-                   &D::VActive, &D::VFront, &D::VSync, &D::VBack, &D::VBlank, &D::VTotal,
-                   &D::VRate, &D::HRate, &D::PClock}),
+                   &D::VActive, &D::VFront, &D::VSync, &D::VBack, &D::VBlank, &D::VTotal, &D::VRate,
+                   &D::HRate, &D::PClock}),
         Dialog<TExtensionBlockForm>("extension block"),
-        Dialog<P>("properties",
-                  {&P::SerialID, &P::MinVRate, &P::MaxVRate, &P::MinHRate, &P::MaxHRate,
-                   &P::MaxPClock}),
+        Dialog<P>("properties", {&P::SerialID, &P::MinVRate, &P::MaxVRate, &P::MinHRate,
+                                 &P::MaxHRate, &P::MaxPClock}),
         Dialog<S>("standard resolution", {&S::Width, &S::Height, &S::Rate},
                   [](S &f) {
                       // The free size shows the width and height edits.
@@ -89,8 +88,8 @@ std::vector<DialogCase> Dialogs() {
         Dialog<TDIDDetailedResolutionListForm>("DisplayID detailed resolutions"),
         Dialog<T>("tiled display topology",
                   {&T::HTiles, &T::VTiles, &T::HLocation, &T::VLocation, &T::HSize, &T::VSize,
-                   &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize,
-                   &T::RightBezelSize, &T::LeftBezelSize, &T::SerialID}),
+                   &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize, &T::RightBezelSize,
+                   &T::LeftBezelSize, &T::SerialID}),
         Dialog<TTVResolutionListForm>("TV resolutions"),
         Dialog<TTVResolutionForm>("TV resolution", {&TTVResolutionForm::Code}),
         Dialog<TAudioFormatListForm>("audio formats"),

@@ -643,9 +643,9 @@ TEST(TDetailedResolutionForm, Layout) {
     EXPECT_EQ(w.HActive.GetLeft(), w.VRate.GetLeft());
     EXPECT_EQ(w.VActive.GetLeft(), w.ActualVRate.GetLeft());
     EXPECT_EQ(w.HActive.GetWidth(), w.PClock.GetWidth());
-    for (const Edit *edit : {&w.HActive, &w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.HTotal,
-                             &w.VActive, &w.VFront, &w.VSync, &w.VBack, &w.VBlank, &w.VTotal,
-                             &w.VRate, &w.HRate, &w.PClock})
+    for (const Edit *edit :
+         {&w.HActive, &w.HFront, &w.HSync, &w.HBack, &w.HBlank, &w.HTotal, &w.VActive, &w.VFront,
+          &w.VSync, &w.VBack, &w.VBlank, &w.VTotal, &w.VRate, &w.HRate, &w.PClock})
         EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
     // Visible controls of one group never overlap.
     for (const std::vector<Control *> &group : {parameters, frequency})

@@ -135,8 +135,8 @@ TEST_F(MainWindow, ExportThroughTheSaveDialogAndImportBack) {
     EXPECT_EQ(imported.Line, "NEC79F6 - NP-V260Xs*");
     // The display the file came from now shares the caption: the later line carries its number.
     EXPECT_EQ(Lines(Main->DisplayComboBox),
-              (std::vector<std::string>{"GSM7799 - LG ULTRAGEAR+ (active)",
-                                        "NEC79F6 - NP-V260Xs*", "NEC79F6 - NP-V260Xs (2)"}));
+              (std::vector<std::string>{"GSM7799 - LG ULTRAGEAR+ (active)", "NEC79F6 - NP-V260Xs*",
+                                        "NEC79F6 - NP-V260Xs (2)"}));
 }
 
 // A file that cannot be imported shows the message with its reason and leaves the display as it

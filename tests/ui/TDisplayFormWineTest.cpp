@@ -39,8 +39,8 @@ class Program {
         std::string commandLine = "\"" + path + "\" " + arguments;
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
-        Started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                                 nullptr, folder.c_str(), &startup, &Info) != FALSE;
+        Started = CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                 folder.c_str(), &startup, &Info) != FALSE;
     }
     ~Program() {
         if (!Started) return;

@@ -741,8 +741,7 @@ void CheckLayout(THDMISupportForm &f) {
         {&f.ContentType2, &f.ContentTypesGroupBox},
         {&f.IncludeInterlacedLatency, &f.LatencyGroupBox}};
     for (const auto &half : halves)
-        EXPECT_EQ(half.first->GetLeft() - half.second->GetLeft(), right)
-            << half.first->GetText();
+        EXPECT_EQ(half.first->GetLeft() - half.second->GetLeft(), right) << half.first->GetText();
     // The latency edits indented under their include boxes, in line with each other.
     EXPECT_GT(f.VideoSupported.GetLeft(), f.IncludeLatency.GetLeft());
     EXPECT_EQ(f.AudioLatency.GetLeft(), f.VideoLatency.GetLeft());

@@ -602,11 +602,12 @@ void CheckLayout(TopologyForm &f) {
     for (Edit *edit : {&f.TopBezelSize, &f.BottomBezelSize, &f.RightBezelSize, &f.LeftBezelSize,
                        &f.ProductID, &f.SerialID})
         EXPECT_EQ(edit->GetLeft(), f.PixelMultiplier.GetLeft());
-    for (const Edit *edit : {&f.HTiles, &f.VTiles, &f.HLocation, &f.VLocation, &f.HSize, &f.VSize,
-                             &f.PixelMultiplier, &f.TopBezelSize, &f.BottomBezelSize,
-                             &f.RightBezelSize, &f.LeftBezelSize, &f.SerialID})
+    for (const Edit *edit :
+         {&f.HTiles, &f.VTiles, &f.HLocation, &f.VLocation, &f.HSize, &f.VSize, &f.PixelMultiplier,
+          &f.TopBezelSize, &f.BottomBezelSize, &f.RightBezelSize, &f.LeftBezelSize, &f.SerialID})
         EXPECT_TRUE(LayoutChecks::ShowsWidestNumber(*edit));
-    EXPECT_TRUE(LayoutChecks::Shows(f.ProductID, "WWWDDDD"));}
+    EXPECT_TRUE(LayoutChecks::Shows(f.ProductID, "WWWDDDD"));
+}
 
 // On each screen: in one column, or in two where the screen is too low for one.
 TEST(TTiledDisplayTopologyForm, Layout) {

@@ -77,7 +77,7 @@ testing::AssertionResult FitsWorkArea(const Form &form, const TestScreen &screen
     int height = scaled(window.bottom - window.top, client.bottom);
     if (width <= screen.Width && height <= screen.WorkAreaHeight())
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << form.GetCaption() << " is " << width << "x" << height
-                                       << ", the work area " << screen.Width << "x"
-                                       << screen.WorkAreaHeight();
+    return testing::AssertionFailure()
+           << form.GetCaption() << " is " << width << "x" << height << ", the work area "
+           << screen.Width << "x" << screen.WorkAreaHeight();
 }

@@ -88,10 +88,9 @@ void TAudioFormatForm::Layout() {
         channelsWidth = std::max(channelsWidth, TextWidth(name) + arrow);
     int labelWidth = TextWidth(ChannelsLabel.GetText());
 
-    int inner =
-        std::max({formatWidth, labelWidth + M.LabelGap + channelsWidth,
-                  EditWidth(BitRate) + M.LabelGap + TextWidth(BitRateLabel.GetText()),
-                  EditWidth(Flags) + M.LabelGap + TextWidth(FlagsRangeLabel.GetText())});
+    int inner = std::max({formatWidth, labelWidth + M.LabelGap + channelsWidth,
+                          EditWidth(BitRate) + M.LabelGap + TextWidth(BitRateLabel.GetText()),
+                          EditWidth(Flags) + M.LabelGap + TextWidth(FlagsRangeLabel.GetText())});
     for (const std::vector<CheckBox *> *boxes : {&SampleRateBoxes, &BitDepthBoxes})
         for (const CheckBox *box : *boxes)
             inner = std::max(inner, CheckBoxWidth(box->GetText()));
@@ -123,8 +122,7 @@ void TAudioFormatForm::Layout() {
 
     int alternativeTop = bottom + M.GroupCaptionGap;
     BitDepthsBottom = LayoutBoxes(BitDepthsGroupBox, BitDepthBoxes, alternativeTop);
-    BitRateBottom =
-        LayoutEditRow(BitRateGroupBox, BitRate, BitRateLabel, alternativeTop);
+    BitRateBottom = LayoutEditRow(BitRateGroupBox, BitRate, BitRateLabel, alternativeTop);
     FlagsBottom = LayoutEditRow(FlagsGroupBox, Flags, FlagsRangeLabel, alternativeTop);
 
     PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + GroupWidth, BitDepthsBottom + M.Unit);

@@ -131,11 +131,9 @@ int TCommonForm::EditWidth(const Edit &edit, const std::string &widest) const {
     LRESULT margins = SendMessageA(edit.GetHandle(), EM_GETMARGINS, 0, 0);
     RECT frame = {};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(edit.GetHandle(), GWL_STYLE)),
-                       FALSE,
-                       static_cast<DWORD>(GetWindowLongA(edit.GetHandle(), GWL_EXSTYLE)));
+                       FALSE, static_cast<DWORD>(GetWindowLongA(edit.GetHandle(), GWL_EXSTYLE)));
     const int caret = 1;
-    return TextWidth(widest) + LOWORD(margins) + HIWORD(margins) + caret + frame.right -
-           frame.left;
+    return TextWidth(widest) + LOWORD(margins) + HIWORD(margins) + caret + frame.right - frame.left;
 }
 
 int TCommonForm::EditWidth(const Edit &edit) const {
@@ -160,8 +158,8 @@ bool TCommonForm::FitsWorkArea(int clientHeight) const {
     return WindowHeight(clientHeight) <= area.bottom - area.top;
 }
 
-int TCommonForm::StackGroups(int count, int width,
-                             const std::function<int(int, int, int)> &column, int &right) {
+int TCommonForm::StackGroups(int count, int width, const std::function<int(int, int, int)> &column,
+                             int &right) {
     right = M.Unit + width;
     int bottom = column(0, count, M.Unit);
     if (FitsWorkArea(bottom + M.Unit + M.FormButtonHeight + M.Unit)) return bottom;

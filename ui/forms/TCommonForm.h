@@ -13,7 +13,6 @@
 class CheckBox;
 class PushButton;
 class BitmapButton;
-class Edit;
 
 // The base of every window: it sizes its font from the screen and the pixels per inch, measures
 // it, and computes once the layout metrics from which each window places its controls. It also
@@ -87,7 +86,8 @@ class TCommonForm : public Form {
     // font between the edit's frame and margins, and the caret after it.
     int EditWidth(const Edit &edit, const std::string &widest) const;
     // The width of a numeric edit that shows the widest number it can hold: as many characters
-    // as its maximum length, each the widest that a number has (a digit, the minus sign, the point).
+    // as its maximum length, each the widest that a number has (a digit, the minus sign, the
+    // point).
     int EditWidth(const Edit &edit) const;
     // The width of a check box or radio button that shows its caption whole.
     int CheckBoxWidth(const std::string &caption) const;

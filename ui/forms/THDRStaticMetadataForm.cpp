@@ -57,8 +57,7 @@ void THDRStaticMetadataForm::Layout() {
     int labelWidth = 0;
     for (const Label *label : LuminanceLabels)
         labelWidth = std::max(labelWidth, TextWidth(label->GetText()));
-    width =
-        std::max(width, labelWidth + M.LabelGap + EditWidth(Luminance0) + 2 * M.GroupInset);
+    width = std::max(width, labelWidth + M.LabelGap + EditWidth(Luminance0) + 2 * M.GroupInset);
     for (const char *caption : LuminanceGroupCaptions)
         width = std::max(width, TextWidth(caption) + 2 * M.GroupInset);
     for (const GroupBox *group : {&EOTFGroupBox, &TypeGroupBox})

@@ -92,12 +92,12 @@ int TPropertiesForm::GetGroupWidth() const {
     int rateLabel = std::max(TextWidth(VRateLabel.GetText()), TextWidth(HRateLabel.GetText()));
     int rateUnit = std::max(TextWidth(HzLabel.GetText()), TextWidth(kHzLabel.GetText()));
     const int rows[] = {
-        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductID, WidestProductID) + M.SmallGap +
-            M.ButtonWidth,
+        TextWidth(ProductIDLabel.GetText()) + M.LabelGap + EditWidth(ProductID, WidestProductID) +
+            M.SmallGap + M.ButtonWidth,
         TextWidth(SerialIDLabel.GetText()) + M.LabelGap + EditWidth(SerialID),
         rateLabel + 2 * EditWidth(MinVRate) + M.DigitWidth + rateUnit + 4 * M.LabelGap,
-        TextWidth(MaxPClockLabel.GetText()) + EditWidth(MaxPClock) +
-            TextWidth(MHzLabel.GetText()) + 2 * M.LabelGap,
+        TextWidth(MaxPClockLabel.GetText()) + EditWidth(MaxPClock) + TextWidth(MHzLabel.GetText()) +
+            2 * M.LabelGap,
         TextWidth(IncludeCaption) + M.CheckBoxExtra,
     };
     int width = *std::max_element(std::begin(rows), std::end(rows)) + 2 * M.GroupInset;
@@ -216,19 +216,22 @@ void TPropertiesForm::ShowValue(Edit &edit, const std::string &text, bool valid)
     edit.SetTextColor(GetValidColor(edit, valid));
 }
 
+// A text the window was given is kept as read; a text the user changed must be writable.
+bool TPropertiesForm::IsShownValid(TextGetter get, bool writable, bool valid) const {
+    char shown[TextLength + 1], given[TextLength + 1];
+    (Element->*get)(shown, sizeof shown);
+    (Given.*get)(given, sizeof given);
+    return writable || (valid && std::strcmp(shown, given) == 0);
+}
+
 bool TPropertiesForm::IsNameShownValid() const {
-    char name[TextLength + 1], given[TextLength + 1];
-    Element->GetName(name, sizeof name);
-    Given.GetName(given, sizeof given);
-    return Element->IsNameTextValid() || (Element->IsNameValid() && std::strcmp(name, given) == 0);
+    return IsShownValid(&PropertiesClass::GetName, Element->IsNameTextValid(),
+                        Element->IsNameValid());
 }
 
 bool TPropertiesForm::IsSerialNumberShownValid() const {
-    char number[TextLength + 1], given[TextLength + 1];
-    Element->GetSerialNumber(number, sizeof number);
-    Given.GetSerialNumber(given, sizeof given);
-    return Element->IsSerialNumberTextValid() ||
-           (Element->IsSerialNumberValid() && std::strcmp(number, given) == 0);
+    return IsShownValid(&PropertiesClass::GetSerialNumber, Element->IsSerialNumberTextValid(),
+                        Element->IsSerialNumberValid());
 }
 
 void TPropertiesForm::ShowInt(Edit &edit, int value, bool valid) {

@@ -95,6 +95,8 @@ class TPropertiesForm : public TCommonForm {
     void ShowInt(Edit &edit, int value, bool valid);
     // The name and serial number texts: typed ones must be writable; the ones the element came
     // with are kept as they were read.
+    using TextGetter = bool (PropertiesClass::*)(char *, int) const;
+    bool IsShownValid(TextGetter get, bool writable, bool valid) const;
     bool IsNameShownValid() const;
     bool IsSerialNumberShownValid() const;
 

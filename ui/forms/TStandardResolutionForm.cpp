@@ -47,8 +47,8 @@ int TStandardResolutionForm::GetGroupWidth() const {
     int other = 2 * EditWidth(Width) + EditWidth(Rate) + TextWidth(ByLabel.GetText()) +
                 TextWidth(AtLabel.GetText()) + TextWidth(HzLabel.GetText()) + 3 * M.LabelGap +
                 2 * M.SmallGap;
-    int table = TextWidth(RateLabel.GetText()) + EditWidth(Rate) +
-                TextWidth(HzLabel.GetText()) + 2 * M.LabelGap;
+    int table = TextWidth(RateLabel.GetText()) + EditWidth(Rate) + TextWidth(HzLabel.GetText()) +
+                2 * M.LabelGap;
     int caption = TextWidth(ResolutionGroupBox.GetText());
     return std::max(M.FormWidth, std::max({other, table, caption}) + 2 * M.GroupInset);
 }

@@ -272,12 +272,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     // Disabling the form under a modal window takes the focus away before it is deactivated.
-    case WM_CANCELMODE:
-        RememberFocus();
-        break;
-    case WM_NEXTDLGCTL:
-        MoveFocus(wParam, LOWORD(lParam) != 0);
-        return 0;
+    case WM_CANCELMODE: RememberFocus(); break;
+    case WM_NEXTDLGCTL: MoveFocus(wParam, LOWORD(lParam) != 0); return 0;
     case WM_NCDESTROY:
         Handle = nullptr;
         break;

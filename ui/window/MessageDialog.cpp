@@ -8,11 +8,13 @@ namespace {
 int Show(Form *owner, const std::string &text, const std::string &title, UINT style) {
     int answer = 0;
     auto show = [&] {
-        answer = MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(),
-                             style);
+        answer =
+            MessageBoxA(owner ? owner->GetHandle() : nullptr, text.c_str(), title.c_str(), style);
     };
-    if (owner) owner->RunModal(show);
-    else show();
+    if (owner)
+        owner->RunModal(show);
+    else
+        show();
     return answer;
 }
 
