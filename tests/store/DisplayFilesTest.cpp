@@ -6,8 +6,8 @@
 #include "support/Fixtures.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -130,7 +130,9 @@ TEST(DisplayFiles, AnnouncedExtensionWithoutItsBlockBecomesADefaultBlock) {
 // command line: the model stays as it was, and the reason is told.
 TEST(DisplayFiles, FailedImportsSayWhy) {
     const std::string folder = TempPath().Path + "-reasons";
-    ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    ASSERT_TRUE(std::filesystem::create_directory(folder, error)) << folder << ": " << error.message();
     Bytes edid = Corpus("DEL408E_B23CB4E2ADAC.bin");
     auto utf16 = [](const std::string &text) {
         Bytes bytes = {0xFF, 0xFE};
@@ -195,8 +197,7 @@ TEST(DisplayFiles, FailedImportsSayWhy) {
     std::string renamed = folder + "/display.txt";
     ASSERT_EQ(std::rename(script.c_str(), renamed.c_str()), 0);
     EXPECT_EQ(display.Import(renamed.c_str(), true), ImportResult::RegistryScript);
-    std::remove(renamed.c_str());
-    std::remove(folder.c_str());
+    std::filesystem::remove_all(folder, error);
 }
 
 TEST(DisplayFiles, ImportFailureTexts) {
