@@ -25,6 +25,7 @@ DisplayClass::DisplayClass()
     std::memset(RegistryEDID, 0, ImageSize);
     std::memset(EDID, 0, ImageSize);
     std::memset(SavedEDID, 0, ImageSize);
+    std::memset(LoadedEDID, 0, ImageSize);
     DeviceID[0] = InstanceID[0] = Description[0] = 0;
 }
 
@@ -114,6 +115,14 @@ bool DisplayClass::GetSaveImage(unsigned char *image) {
     Properties.Write(EDID);
     UpdateChecksums(EDID);
     std::memcpy(image, EDID, ImageSize);
+    AddEmptyExtensionBlock(image);
+    return true;
+}
+
+// The image as loaded is the working image as the load left it, with its checksums.
+bool DisplayClass::GetLoadedSaveImage(unsigned char *image) {
+    std::memcpy(image, SavedEDID, ImageSize);
+    UpdateChecksums(image);
     AddEmptyExtensionBlock(image);
     return true;
 }

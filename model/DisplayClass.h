@@ -48,6 +48,11 @@ class DisplayClass {
     // checksums computed, and the empty extension block a display that lost its extension blocks
     // gets. Whether a save writes at all is Save's test; this is what it would write.
     bool GetSaveImage(unsigned char *image);
+    // The EDID as the load read it (the override when there was one, else the recorded EDID),
+    // and the image a save of the record as loaded, without any edit, would write: the two
+    // between which the program's own rules show.
+    const unsigned char *GetReadImage() const { return LoadedEDID; }
+    bool GetLoadedSaveImage(unsigned char *image);
 
     bool CanCopy();
     bool Copy();
@@ -138,6 +143,7 @@ class DisplayClass {
     unsigned char RegistryEDID[ImageSize];
     unsigned char EDID[ImageSize];
     unsigned char SavedEDID[ImageSize];
+    unsigned char LoadedEDID[ImageSize];
     char DeviceID[256];
     char InstanceID[256];
     char Description[30];

@@ -30,6 +30,10 @@ const int SerialNumberTag = 0xFF;
 const char DescriptorOrder[] = "descriptors are written in the order detailed timings, standard "
                                "timings, range limits, name, serial number";
 
+// The check boxes of the properties window that keep what a recorded EDID's load leaves out.
+const char KeepRangeLimits[] = "Properties: Include range limits";
+const char KeepSerialNumber[] = "Properties: Include serial number";
+
 // The display descriptors the model has no item for, by tag; tags 0x00 to 0x0F belong to the
 // manufacturer.
 struct TagName {
@@ -249,20 +253,24 @@ void BaseBlockCheckClass::CheckPropertyDescriptors() {
         ByteSet fromBytes = CheckReportClass::Span(SlotAt(from), SlotSize);
         std::string name = property.Name;
         if (to < 0) {
-            std::string why;
-            if (property.Tag == RangeLimitsTag)
+            std::string why, keep;
+            if (property.Tag == RangeLimitsTag) {
                 why = properties.IsRangeLimitsUnset()
                           ? " dropped: its rates are no valid range limits for this version"
                       : properties.GetIncludeRangeLimits()
                           ? " dropped: no descriptor slot left for it"
                           : " not written: a recorded EDID's range limits are not included";
-            else if (!HasText(File + SlotAt(from)))
+                if (!properties.IsRangeLimitsUnset() && !properties.GetIncludeRangeLimits())
+                    keep = KeepRangeLimits;
+            } else if (!HasText(File + SlotAt(from))) {
                 why = " dropped: its text is empty";
-            else if (property.Tag == SerialNumberTag)
+            } else if (property.Tag == SerialNumberTag) {
                 why = " not written: a recorded EDID's serial number is not included";
-            else
+                keep = KeepSerialNumber;
+            } else {
                 why = " dropped: no descriptor slot left for it";
-            Report.Add(name + " descriptor" + why, fromBytes);
+            }
+            Report.Add(name + " descriptor" + why, fromBytes, keep);
             continue;
         }
         ByteSet toBytes = CheckReportClass::Span(SlotAt(to), SlotSize);

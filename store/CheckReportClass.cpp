@@ -12,7 +12,7 @@ CheckReportClass::CheckReportClass(const unsigned char *file, const unsigned cha
         Changed[at] = file[at] != saved[at];
 }
 
-void CheckReportClass::Add(const std::string &text, const ByteSet &bytes) {
+void CheckReportClass::Add(const std::string &text, const ByteSet &bytes, const std::string &keep) {
     ByteSet changed = bytes & Changed;
     if (changed.none()) return;
     for (SaveFinding &finding : Findings) {
@@ -21,7 +21,17 @@ void CheckReportClass::Add(const std::string &text, const ByteSet &bytes) {
             return;
         }
     }
-    Findings.push_back({text, changed, false});
+    SaveFinding finding;
+    finding.Text = text;
+    finding.Bytes = changed;
+    finding.Keep = keep;
+    Findings.push_back(finding);
+}
+
+void CheckReportClass::AddChecksum(const std::string &text, const ByteSet &bytes) {
+    size_t count = Findings.size();
+    Add(text, bytes);
+    if (Findings.size() > count) Findings.back().Checksum = true;
 }
 
 ByteSet CheckReportClass::GetExplained() const {

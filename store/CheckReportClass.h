@@ -16,6 +16,12 @@ struct SaveFinding {
     ByteSet Bytes;
     // No rule knew this change: the bytes were left over once every rule had its say.
     bool Unexplained = false;
+    // A checksum recomputed or corrected: it follows every other change, so a review of what a
+    // save changes leaves it out.
+    bool Checksum = false;
+    // The control with which the user keeps what the rule changes ("Properties: Include range
+    // limits"); empty when none does.
+    std::string Keep;
 };
 
 // Collects the findings of the save checks for one file image and the image a save writes. A
@@ -31,7 +37,8 @@ class CheckReportClass {
     bool IsChanged(int at) const { return Changed[at]; }
     const ByteSet &GetChanged() const { return Changed; }
 
-    void Add(const std::string &text, const ByteSet &bytes);
+    void Add(const std::string &text, const ByteSet &bytes, const std::string &keep = "");
+    void AddChecksum(const std::string &text, const ByteSet &bytes);
     // Every changed byte no finding accounts for, as unexplained findings of adjacent runs.
     void AddUnexplained();
     // The findings in the order of the first byte each accounts for.

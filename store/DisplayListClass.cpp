@@ -7,6 +7,7 @@
 #include "store/RegistryBackupClass.h"
 #include "store/RegistryClass.h"
 #include "store/RestoreScriptClass.h"
+#include "store/SaveCheckClass.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -113,6 +114,20 @@ DisplayListClass::SavePlan DisplayListClass::GetSavePlan() {
         for (auto &display : Displays)
             if (display->RewritesEDID()) plan.RecordedEDIDs.push_back(display.get());
     return plan;
+}
+
+std::vector<DisplayListClass::SaveReview> DisplayListClass::GetSaveReviews() {
+    std::vector<SaveReview> reviews;
+    std::vector<std::string> captions;
+    for (size_t i = 0; i < Displays.size(); i++) {
+        DisplayClass &display = *Displays[i];
+        if (display.GetSaveAction() != DisplayClass::SaveWrite) continue;
+        std::vector<SaveFinding> findings = SaveCheckClass::GetRuleFindings(display);
+        if (findings.empty()) continue;
+        if (captions.empty()) captions = GetTexts();
+        reviews.push_back({captions[i], findings});
+    }
+    return reviews;
 }
 
 int DisplayListClass::Backup(BackupFolderClass &folder) {

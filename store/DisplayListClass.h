@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DisplayClass.h"
+#include "store/CheckReportClass.h"
 
 #include <memory>
 #include <string>
@@ -39,6 +40,15 @@ class DisplayListClass {
         bool IsEmpty() const { return Overrides.empty() && RecordedEDIDs.empty(); }
     };
     SavePlan GetSavePlan();
+    // What the program's own rules change in one override that Save writes, beyond the user's
+    // edits (SaveCheckClass::GetRuleFindings), under the record's line in the display list.
+    struct SaveReview {
+        std::string Caption;
+        std::vector<SaveFinding> Findings;
+    };
+    // The reviews of the records Save writes an override for, in list order; only those with
+    // findings.
+    std::vector<SaveReview> GetSaveReviews();
     // Writes a restore script of every value the next Save replaces or creates into a new
     // backup in `folder`, keeping the newest backups there. 0 when Save would write nothing,
     // 1 when written, -2 when the script cannot be read or written.

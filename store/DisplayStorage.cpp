@@ -189,6 +189,7 @@ bool DisplayClass::FinishLoad(DiagnosticLogClass *log) {
     } else {
         std::memcpy(EDID, RegistryEDID, ImageSize);
     }
+    std::memcpy(LoadedEDID, EDID, ImageSize);
     DecodeImage(Override);
     char caption[256];
     GetText(caption, sizeof caption, true);

@@ -209,7 +209,7 @@ void ExtensionBlockCheckClass::CheckDisplayID(int block) {
     ByteSet checksums = CheckReportClass::Span(base + DisplayIDBlocks + written, 1);
     if (DisplayIDBlocks + length < ChecksumByte)
         checksums |= CheckReportClass::Span(base + DisplayIDBlocks + length, 1);
-    Report.Add(label + "section checksum recomputed", checksums);
+    Report.AddChecksum(label + "section checksum recomputed", checksums);
     CheckTail(block, DisplayIDBlocks + written + 1);
 }
 

@@ -1,6 +1,7 @@
 #include "store/SaveCheckClass.h"
 
 #include "model/BaseBlockLayout.h"
+#include "model/DisplayClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "store/BaseBlockCheckClass.h"
 #include "store/ExtensionBlockCheckClass.h"
@@ -38,17 +39,17 @@ void SaveCheckClass::CheckChecksums() {
             ExtensionBlockClass extension;
             extension.Read(bytes, BlockSize);
             extension.GetText(name, sizeof name);
-            Report.Add(CheckReportClass::Format("block %d (%s) carried unchanged; its checksum "
+            Report.AddChecksum(CheckReportClass::Format("block %d (%s) carried unchanged; its checksum "
                                                 "corrected",
                                                 block, name),
                        checksum);
         } else if (sum % 256 == 0) {
-            Report.Add(CheckReportClass::Format("checksum of block %d recomputed for the changed "
+            Report.AddChecksum(CheckReportClass::Format("checksum of block %d recomputed for the changed "
                                                 "bytes",
                                                 block),
                        checksum);
         } else {
-            Report.Add(CheckReportClass::Format("checksum of block %d corrected: the file's was "
+            Report.AddChecksum(CheckReportClass::Format("checksum of block %d corrected: the file's was "
                                                 "wrong",
                                                 block),
                        checksum);
@@ -58,4 +59,22 @@ void SaveCheckClass::CheckChecksums() {
 
 std::string SaveCheckClass::GetLine(const SaveFinding &finding) {
     return CheckReportClass::FormatBytes(finding.Bytes) + ": " + finding.Text;
+}
+
+std::vector<SaveFinding> SaveCheckClass::GetRuleFindings(DisplayClass &display) {
+    unsigned char loaded[DisplayClass::ImageSize], edited[DisplayClass::ImageSize];
+    display.GetLoadedSaveImage(loaded);
+    display.GetSaveImage(edited);
+    SaveCheckClass rules(display.GetReadImage(), loaded);
+    SaveCheckClass save(display.GetReadImage(), edited);
+    std::vector<SaveFinding> findings;
+    for (const SaveFinding &finding : rules.GetFindings()) {
+        if (finding.Checksum) continue;
+        bool made = false;
+        for (const SaveFinding &other : save.GetFindings())
+            made = made || (finding.Unexplained ? other.Unexplained && (finding.Bytes & other.Bytes).any()
+                                                : !other.Unexplained && other.Text == finding.Text);
+        if (made) findings.push_back(finding);
+    }
+    return findings;
 }

@@ -200,6 +200,37 @@ TEST_F(DisplayListBackup, NothingToSaveMakesNoBackup) {
         EXPECT_NE(name, "Backups");
 }
 
+// Before a save: the records that write an override and whose own rules change something, under
+// their lines in the display list; a deletion and an untouched override have nothing to show.
+TEST_F(DisplayListBackup, SaveReviewsNameTheWrittenRecordsWithRuleFindings) {
+    Find("GSM7799", "1")->MarkDelete();
+    EXPECT_TRUE(List.GetSaveReviews().empty()) << "a deletion writes no EDID";
+    Change(*Find("DEL408E", "1"));
+    Change(*Find("ACR00A0", "2"));
+    std::vector<std::string> texts = List.GetTexts();
+    auto lineOf = [&](const char *device, const char *instance) {
+        for (int i = 0; i < List.GetCount(); i++)
+            if (List.Get(i) == Find(device, instance)) return texts[i];
+        return std::string();
+    };
+    std::vector<DisplayListClass::SaveReview> reviews = List.GetSaveReviews();
+    ASSERT_EQ(reviews.size(), 2u);
+    EXPECT_EQ(reviews[0].Caption, lineOf("DEL408E", "1"));
+    EXPECT_EQ(reviews[1].Caption, lineOf("ACR00A0", "2"));
+    auto has = [](const DisplayListClass::SaveReview &review, const std::string &text) {
+        for (const SaveFinding &finding : review.Findings)
+            if (finding.Text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(reviews[0], "manufacturer data descriptor (tag 00) written as a dummy "
+                                "descriptor: the model has no item for it"));
+    EXPECT_TRUE(has(reviews[1], "serial number descriptor not written: a recorded EDID's serial "
+                                "number is not included"));
+    for (const auto &review : reviews)
+        for (const SaveFinding &finding : review.Findings)
+            EXPECT_FALSE(finding.Checksum || finding.Unexplained) << finding.Text;
+}
+
 // A folder that cannot be made (a file stands in its way) fails, and the save can still go on.
 TEST_F(DisplayListBackup, UnwritableFolderFails) {
     std::ofstream(Temp.File("Blocked")) << "a file";

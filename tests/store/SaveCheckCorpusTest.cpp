@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -77,6 +78,84 @@ TEST(SaveCheckCorpus, ASavedImageChecksClean) {
         EXPECT_FALSE(check.HasChanges());
         for (const SaveFinding &finding : check.GetFindings())
             ADD_FAILURE() << SaveCheckClass::GetLine(finding);
+    }
+}
+
+std::vector<std::string> Lines(const std::vector<SaveFinding> &findings) {
+    std::vector<std::string> lines;
+    for (const SaveFinding &finding : findings)
+        lines.push_back(SaveCheckClass::GetLine(finding));
+    return lines;
+}
+
+// Unedited, a record's rule findings are the lines `check` prints for its EDID, checksums left
+// out; every checksum line is flagged as one, and no other.
+TEST(SaveCheckCorpus, ARecordsRuleFindingsAreItsCheckLinesWithoutChecksums) {
+    for (const std::string &name : ListFixtures("corpus", ".bin")) {
+        SCOPED_TRACE(name);
+        FileDisplayClass file;
+        ASSERT_EQ(file.Load(Corpus(name).c_str()), ImportResult::Imported);
+        Bytes saved = SaveImage(file);
+        SaveCheckClass check(file.GetFile().GetImage(), saved.data());
+        std::vector<SaveFinding> expected;
+        for (const SaveFinding &finding : check.GetFindings()) {
+            EXPECT_EQ(finding.Checksum, finding.Text.find("checksum") != std::string::npos)
+                << finding.Text;
+            if (!finding.Checksum) expected.push_back(finding);
+        }
+        EXPECT_EQ(Lines(SaveCheckClass::GetRuleFindings(file.GetDisplay())), Lines(expected));
+    }
+}
+
+// The user's edits: a rule finding is shown while the edited save still makes it, with the
+// control that keeps it.
+TEST(SaveCheckCorpus, EditsLeaveOutTheRuleFindingsTheyMakeMoot) {
+    const std::string range = "range limits descriptor not written: a recorded EDID's range "
+                              "limits are not included";
+    const std::string serial = "serial number descriptor not written: a recorded EDID's serial "
+                               "number is not included";
+    const std::string moved = "name descriptor moved from bytes 90-107 to bytes 72-89: "
+                              "descriptors are written in the order detailed timings, standard "
+                              "timings, range limits, name, serial number";
+    const std::string established = "established timings the model has no item for dropped: "
+                                    "720x400 @ 70 Hz, 640x480 @ 67 Hz";
+    struct Case {
+        const char *what;
+        std::function<void(DisplayClass &)> edit;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"no edit", [](DisplayClass &) {}, {established, range, moved, serial}},
+        {"range limits included",
+         [](DisplayClass &d) { d.GetProperties().SetIncludeRangeLimits(true); },
+         {established, serial}},
+        {"serial number included",
+         [](DisplayClass &d) { d.GetProperties().SetIncludeSerialNumber(true); },
+         {established, range, moved}},
+        // A new timing takes the slot the name would have moved into.
+        {"a 75 Hz timing added",
+         [](DisplayClass &d) {
+             DetailedResolutionClass added(0);
+             ASSERT_TRUE(d.GetNewDetailedResolution(added));
+             added.SetVRate(75000);
+             added.SetTiming(DetailedResolutionClass::LCDReduced);
+             ASSERT_TRUE(d.GetDetailedResolutions().Add(added));
+         },
+         {established, range, serial}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FileDisplayClass file;
+        ASSERT_EQ(file.Load(Corpus("ACR00A0_0C4C080FE78C.bin").c_str()), ImportResult::Imported);
+        c.edit(file.GetDisplay());
+        std::vector<std::string> texts;
+        for (const SaveFinding &finding : SaveCheckClass::GetRuleFindings(file.GetDisplay())) {
+            texts.push_back(finding.Text);
+            std::string keep = finding.Text == range    ? "Properties: Include range limits"
+                               : finding.Text == serial ? "Properties: Include serial number"
+                                                        : "";
+            EXPECT_EQ(finding.Keep, keep) << finding.Text;
+        }
+        EXPECT_EQ(texts, c.texts);
     }
 }
 
