@@ -153,6 +153,11 @@ int DisplayListClass::Backup(BackupFolderClass &folder) {
     return LastBackup.empty() ? -2 : 1;
 }
 
+void DisplayListClass::DiscardLastBackup() {
+    if (!LastBackup.empty()) std::remove(LastBackup.c_str());
+    LastBackup.clear();
+}
+
 // Save writes what its plan names, so that a backup made from the same plan covers it: the
 // records that write or delete their override, then, when one of them did, the recorded EDIDs
 // of the active displays. A failure anywhere still lets every other record be attempted.

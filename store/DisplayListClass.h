@@ -55,6 +55,8 @@ class DisplayListClass {
     int Backup(BackupFolderClass &folder);
     // The backup the last Backup wrote; empty when it wrote none.
     const std::string &GetLastBackup() const { return LastBackup; }
+    // Deletes the backup the last Backup wrote: the save it was made for did not happen.
+    void DiscardLastBackup();
     // Every record is attempted; false when any registry write failed.
     bool Save();
 

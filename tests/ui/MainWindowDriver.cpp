@@ -1,6 +1,7 @@
 #include "MainWindowDriver.h"
 
 #include "FormDriver.h"
+#include "ui/forms/TSaveReviewForm.h"
 
 namespace MainWindowDriver {
 
@@ -62,6 +63,11 @@ std::string ExtensionButtons(const TDisplayForm &f) {
     return ListButtons(f.ExtensionAddButton, f.ExtensionEditButton, f.ExtensionDeleteButton,
                        f.ExtensionDeleteAllButton, f.ExtensionResetButton, f.ExtensionUpButton,
                        f.ExtensionDownButton);
+}
+
+ModalDriver::Expectation SaveAfterReview() {
+    return ModalDriver::InWindow<TSaveReviewForm>(
+        "Save", [](TSaveReviewForm &w) { FormDriver::Click(w.FormOKButton); });
 }
 
 } // namespace MainWindowDriver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalDriver.h"
 #include "ui/forms/TDisplayForm.h"
 
 #include <string>
@@ -22,5 +23,8 @@ std::string ListButtons(const PushButton &add, const PushButton &edit, const Pus
 std::string DetailedButtons(const TDisplayForm &form);
 std::string StandardButtons(const TDisplayForm &form);
 std::string ExtensionButtons(const TDisplayForm &form);
+// Presses Save in the window that shows what a save changes beyond the user's edits, once it
+// opens after OK.
+ModalDriver::Expectation SaveAfterReview();
 
 } // namespace MainWindowDriver

@@ -6,7 +6,31 @@
 
 const char *const RealDisplays::Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 
-RealDisplays::RealDisplays() = default;
+// A run that was killed leaves its devices behind, and their captions would stand beside this
+// run's: the devices of processes that are gone are removed first.
+RealDisplays::RealDisplays() {
+    HKEY branch;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Branch, 0, KEY_READ, &branch) != 0) return;
+    std::vector<std::string> stale;
+    char name[256];
+    for (DWORD i = 0;; i++) {
+        DWORD size = sizeof name;
+        if (RegEnumKeyExA(branch, i, name, &size, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        std::string device = name;
+        size_t digits = device.find_last_not_of("0123456789") + 1;
+        if (device.rfind("ZTL", 0) != 0 || digits >= device.size()) continue;
+        DWORD process = std::stoul(device.substr(digits));
+        if (process == GetCurrentProcessId()) continue;
+        HANDLE running = OpenProcess(SYNCHRONIZE, FALSE, process);
+        if (running)
+            CloseHandle(running);
+        else
+            stale.push_back(device);
+    }
+    RegCloseKey(branch);
+    for (const std::string &device : stale)
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, (std::string(Branch) + "\\" + device).c_str());
+}
 
 RealDisplays::~RealDisplays() {
     for (const std::string &tag : Tags)

@@ -72,7 +72,9 @@ class BackupOnOK : public MainWindow {
 TEST_F(BackupOnOK, RegeditRestoresWhatOKChanged) {
     std::vector<std::string> before = Displays.Snapshot();
     ChangeThree();
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
     ASSERT_TRUE(RealDisplays::HasKey(Displays.Override("N", "1&1")));
     ASSERT_FALSE(RealDisplays::HasKey(Displays.Override("A", "1&1")));
@@ -108,7 +110,9 @@ TEST_F(BackupOnOK, UnwritableFolderAsksAndNoWritesNothing) {
 
     ModalDriver::MessageBoxInfo seen;
     ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("Zentrel", seen, IDYES);
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     ASSERT_TRUE(box.Ran());
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
     EXPECT_TRUE(RealDisplays::HasKey(Displays.Override("N", "1&1")));

@@ -109,7 +109,9 @@ TEST_F(MainWindow, EditingThroughTheElementWindows) {
     EXPECT_EQ(Rows(Main->DetailedListBox).back(), "Name: Studio");
 
     // OK writes all of it.
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
     Bytes block0 = Machine.Value(Machine.Override("NEC79F6", "1&2"), "0");
     ASSERT_EQ(block0.size(), 128u);

@@ -161,7 +161,9 @@ TEST_F(MainWindow, ExtensionBlocksEditedEndToEnd) {
     ASSERT_TRUE(cea.Ran());
     EXPECT_EQ(Main->ExtensionListBox.GetItemIndex(), 1);
 
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
 
     std::string key = Machine.Override("GSM7721", "1&1");

@@ -38,7 +38,9 @@ TEST_F(MainWindow, OKSavesEveryDisplayAndEnds) {
     Choose("ACR00A0");
     FormDriver::Click(Main->DisplayDeleteButton);
     EXPECT_EQ(Writes(Machine.Registry), 0) << "nothing is written before OK";
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
 
     Bytes nec = CorpusEDID(NEC);
@@ -111,9 +113,11 @@ TEST_F(MainWindow, ARefusedSaveShowsTheMessageAndKeepsTheOtherChanges) {
     Choose("NEC79F6");
     FormDriver::Click(Main->EstablishedCheckBox2);
     Machine.Registry.FailCall(MemoryRegistryClass::OpCreateKey, 1, 5);
+    ModalDriver::Expectation review = SaveAfterReview();
     ModalDriver::MessageBoxInfo seen;
     ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("Error", seen);
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     ASSERT_TRUE(box.Ran());
     EXPECT_EQ(seen.Text, "An error occurred while saving. Not all changes were saved.");
     EXPECT_TRUE(seen.ErrorIcon);

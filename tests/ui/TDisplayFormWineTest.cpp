@@ -281,7 +281,9 @@ TEST_F(RealRegistry, OKWritesTheOverridesAndDeletesTheMarkedOne) {
     Choose("GSM7799");
     FormDriver::Click(Main->ExtensionDeleteAllButton);
     EXPECT_EQ(Displays.Snapshot(), before) << "nothing is written before OK";
+    ModalDriver::Expectation review = SaveAfterReview();
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
 
     Bytes nec = CorpusEDID(NEC), block0;
@@ -344,9 +346,11 @@ TEST_F(RealRegistry, ARefusedSaveKeepsTheOtherDisplaysChanges) {
     FormDriver::Click(Main->EstablishedNoneButton);
     Choose("GSM7799");
     FormDriver::Click(Main->EstablishedNoneButton);
+    ModalDriver::Expectation review = SaveAfterReview();
     ModalDriver::MessageBoxInfo seen;
     ModalDriver::Expectation box = ModalDriver::AnswerMessageBox("Error", seen);
     FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the save's own changes are shown first";
     ASSERT_TRUE(box.Ran());
     EXPECT_EQ(seen.Text, "An error occurred while saving. Not all changes were saved.");
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 1);

@@ -4,6 +4,7 @@
 #include "store/MemoryRegistryClass.h"
 #include "store/MonitorInterfaceClass.h"
 #include "ui/forms/TDisplayForm.h"
+#include "ui/forms/TSaveReviewForm.h"
 #include "ui/window/Application.h"
 
 #include <cstdio>
@@ -109,4 +110,21 @@ void OpenMainWindowDeleted() {
     Displays().Add("ACR00A0", "x;Acer", "ACR00A0_0C4C080FE78C.bin", false);
     TDisplayForm &window = Displays().Open();
     window.DisplayDeleteButtonClick();
+}
+
+// OK after edits on two displays whose recorded EDIDs the program's rules change: the window
+// that lists those changes before the save, over the main window.
+void OpenSaveReview() {
+    MainWindowScene &scene = Displays();
+    scene.Add("ACR00A0", "x;Acer", "ACR00A0_0C4C080FE78C.bin", false);
+    scene.Add("NEC79F6", "x;NEC", "NEC79F6_A034DE6BED5C.bin", false);
+    TDisplayForm &window = scene.Open();
+    for (int i = 0; i < scene.Displays.GetCount(); i++)
+        scene.Displays.Get(i)->GetEstablishedResolutions().SelectNone();
+    static std::unique_ptr<TSaveReviewForm> review;
+    review = std::make_unique<TSaveReviewForm>(
+        &window, scene.Displays.GetSaveReviews(),
+        "C:\\users\\user\\AppData\\Local\\Zentrel\\Backups\\zentrel-2026-12-16-093012.reg");
+    review->OnClose = [] { Application::Terminate(); };
+    review->Show();
 }

@@ -67,6 +67,7 @@ const Scene Scenes[] = {
     {"main-window-empty", OpenMainWindowEmpty},
     {"main-window-established", OpenMainWindowEstablished},
     {"main-window-deleted", OpenMainWindowDeleted},
+    {"save-review", OpenSaveReview},
 };
 
 const int SceneCount = sizeof Scenes / sizeof Scenes[0];

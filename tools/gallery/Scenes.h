@@ -104,3 +104,4 @@ void OpenMainWindow();
 void OpenMainWindowEmpty();
 void OpenMainWindowEstablished();
 void OpenMainWindowDeleted();
+void OpenSaveReview();

@@ -13,6 +13,7 @@
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TExtensionBlockForm.h"
 #include "ui/forms/TPropertiesForm.h"
+#include "ui/forms/TSaveReviewForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
 #include "ui/window/Application.h"
 #include "ui/window/MessageDialog.h"
@@ -743,14 +744,24 @@ void TDisplayForm::DisplayExportButtonClick() {
 }
 
 // Every value the save replaces or creates is backed up first; without a backup the user
-// decides whether to save at all.
+// decides whether to save at all. What the program's own rules change beyond the user's edits
+// is shown before anything is written, and the user may go back.
 void TDisplayForm::FormOKButtonClick() {
+    std::vector<DisplayListClass::SaveReview> reviews;
+    if (!Variant.EndAfterLoad) reviews = Displays.GetSaveReviews();
     BackupFolderClass &folder = BackupFolderClass::GetSystem();
     if (Displays.Backup(folder) < 0 &&
         !MessageDialog::AskWarning(
             this, ProgramText::BackupFailed + folder.GetPath() + ProgramText::SaveWithoutBackup,
             BackupTitle))
         return;
+    if (!reviews.empty()) {
+        TSaveReviewForm review(this, reviews, Displays.GetLastBackup());
+        if (review.ShowModal() != ModalResult::OK) {
+            Displays.DiscardLastBackup();
+            return;
+        }
+    }
     if (!Displays.Save()) {
         MessageDialog::ShowError(this, ProgramText::SaveFailed, ErrorTitle);
         Application::Terminate(1);
