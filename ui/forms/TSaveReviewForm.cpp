@@ -81,7 +81,9 @@ void TSaveReviewForm::FillRows(int width) {
 // the list; the list as tall as its rows, within the work area.
 void TSaveReviewForm::Layout() {
     RECT area = ScreenSettings::Current().WorkArea;
-    int widest = std::max(ListDigits * M.DigitWidth, TextWidth(BackupLabel.GetText()));
+    // The label draws its text a little wider than measured at large fonts.
+    int widest =
+        std::max(ListDigits * M.DigitWidth, TextWidth(BackupLabel.GetText()) + 2 * M.Unit);
     int width = std::min(widest, static_cast<int>(area.right - area.left) - 4 * M.Unit);
     // The text starts a little inside the list's frame and ends before its scroll bar.
     FillRows(width - GetSystemMetrics(SM_CXVSCROLL) - 4 - M.Unit);
