@@ -163,3 +163,22 @@ TEST_F(SaveReview, NothingBeyondTheEditsSavesAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The diagnostic program's window ends by itself; were its OK ever pressed, it would show no
+// review either.
+TEST_F(MainWindow, TheDiagnosticProgramShowsNoReview) {
+    SeedThree();
+    Open(ProgramVariant::Diagnostic);
+    EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
+    Choose("NEC79F6");
+    FormDriver::Click(Main->EstablishedNoneButton);
+    ModalDriver::Expectation review = InWindow<TSaveReviewForm>(
+        "Save", [](TSaveReviewForm &w) { FormDriver::Click(w.FormCancelButton); });
+    FormDriver::Click(Main->FormOKButton);
+    EXPECT_FALSE(review.Ran());
+    EXPECT_TRUE(Machine.Registry.HasKey(Machine.Override("NEC79F6", "1&2")));
+}
+
+} // namespace
