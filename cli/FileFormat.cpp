@@ -3,7 +3,6 @@
 #include "model/TextCase.h"
 #include "store/ExportFormat.h"
 
-
 namespace {
 
 struct FormatName {

@@ -19,7 +19,7 @@ class AddCEADataClass : public AddDataClass {
     static constexpr int Colorimetry = CEAKindTable::ChoiceOf(CEAKind::Colorimetry);
     static constexpr int VideoCapability = CEAKindTable::ChoiceOf(CEAKind::VideoCapability);
     static constexpr int HDRStaticMetadata = CEAKindTable::ChoiceOf(CEAKind::HDRStaticMetadata);
-    static constexpr int ChoiceCount = DataBlockKindRows::OfferedCount(CEAKindTable::Rows);
+    static constexpr int ChoiceCount = CEAKindTable::OfferedCount();
 
     AddCEADataClass() : AddDataClass(CEAKindTable::Rows) {}
 };

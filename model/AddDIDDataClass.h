@@ -12,7 +12,7 @@ class AddDIDDataClass : public AddDataClass {
     // The choices by kind, in the order the window offers them.
     static constexpr int DetailedResolutions = DIDKindTable::ChoiceOf(DIDKind::DetailedResolutions);
     static constexpr int TiledDisplayTopology = DIDKindTable::ChoiceOf(DIDKind::TiledTopology);
-    static constexpr int ChoiceCount = DataBlockKindRows::OfferedCount(DIDKindTable::Rows);
+    static constexpr int ChoiceCount = DIDKindTable::OfferedCount();
 
     AddDIDDataClass() : AddDataClass(DIDKindTable::Rows) {}
 };

@@ -103,7 +103,8 @@ bool CEADataListClass::GetKindText(int index, char *buffer, int size) {
     int kind = GetKind(index);
     const unsigned char *block = Slot(index);
     if (kind == CEAKind::Other)
-        std::snprintf(buffer, size, "%s (%d)", CEAKindTable::Of(kind).Name, CEAHeader::TagOf(block[0]));
+        std::snprintf(buffer, size, "%s (%d)", CEAKindTable::Of(kind).Name,
+                      CEAHeader::TagOf(block[0]));
     else if (kind == CEAKind::Extended)
         std::snprintf(buffer, size, "%s (%d)", CEAKindTable::Of(kind).Name, block[1]);
     else

@@ -6,7 +6,7 @@
 // The kinds of CEA-861 data block, one row each in kind order. A new kind gets its number in
 // CEAKind, its row here, and, when a window edits it, an add position and a case in the
 // extension block window.
-namespace CEAKindTable {
+namespace CEAKindRows {
 
 using Row = DataBlockKindRow;
 constexpr int AnyTag = Row::AnyTag;
@@ -16,7 +16,7 @@ constexpr int Header = CEAHeader::Size;
 constexpr int ExtendedHeader = Header + 1; // and the extended tag
 
 // Minimum bytes: the header, then what the kind cannot do without.
-constexpr Row Rows[CEAKind::Count] = {
+inline constexpr Row Rows[CEAKind::Count] = {
     {CEAKind::Invalid, AnyTag, NoExtended, "Invalid", 0, 0, 0},
     // An empty list.
     {CEAKind::AudioFormats, CEATag::Audio, NoExtended, "Audio formats", CEAKind::AudioFormats,
@@ -24,8 +24,8 @@ constexpr Row Rows[CEAKind::Count] = {
     {CEAKind::TVResolutions, CEATag::Video, NoExtended, "TV resolutions", CEAKind::TVResolutions,
      Header, 1},
     // Identifier and physical address.
-    {CEAKind::HDMISupport, CEATag::VendorSpecific, NoExtended, "HDMI support",
-     CEAKind::HDMISupport, 6, 4},
+    {CEAKind::HDMISupport, CEATag::VendorSpecific, NoExtended, "HDMI support", CEAKind::HDMISupport,
+     6, 4},
     // Identifier, version, rate and one flag byte.
     {CEAKind::HDMI2Support, CEATag::VendorSpecific, NoExtended, "HDMI 2.0 support",
      CEAKind::HDMI2Support, 8, 5},
@@ -50,8 +50,8 @@ constexpr Row Rows[CEAKind::Count] = {
     {CEAKind::VideoPreference, Extended, CEAExtendedTag::VideoFormatPreference, "Video preference",
      0, ExtendedHeader, 0},
     // Transfer functions and descriptors.
-    {CEAKind::HDRStaticMetadata, Extended, CEAExtendedTag::HDRStaticMetadata,
-     "HDR static metadata", CEAKind::HDRStaticMetadata, 4, 9},
+    {CEAKind::HDRStaticMetadata, Extended, CEAExtendedTag::HDRStaticMetadata, "HDR static metadata",
+     CEAKind::HDRStaticMetadata, 4, 9},
     {CEAKind::HDRDynamicMetadata, Extended, CEAExtendedTag::HDRDynamicMetadata,
      "HDR dynamic metadata", 0, ExtendedHeader, 0},
     // Edited in the TV resolutions window, which switches a list between the two forms.
@@ -73,24 +73,8 @@ constexpr Row Rows[CEAKind::Count] = {
     {CEAKind::Other, AnyTag, NoExtended, "Other", 0, Header, 0},
 };
 
-static_assert(DataBlockKindRows::AreInKindOrder(Rows), "one row per CEA-861 kind, in kind order");
-static_assert(DataBlockKindRows::AreAddPositionsComplete(Rows),
-              "the add positions number the offered CEA-861 kinds from 1 without gaps");
-static_assert(DataBlockKindRows::AreEditedKindsOffered(Rows),
-              "every CEA-861 kind a window edits is edited as an offered kind");
+} // namespace CEAKindRows
 
-constexpr const Row &Of(int kind) {
-    return DataBlockKindRows::RowOf(Rows, kind);
-}
-
-// The add window's choice of a kind, or -1 for a kind it does not offer.
-constexpr int ChoiceOf(int kind) {
-    return DataBlockKindRows::ChoiceOf(Rows, kind);
-}
-
-// The add window's choice whose window edits a data block of the kind, or -1 when none does.
-constexpr int EditChoiceOf(int kind) {
-    return DataBlockKindRows::EditChoiceOf(Rows, kind);
-}
-
-} // namespace CEAKindTable
+using CEAKindTable = DataBlockKindTable<CEAKindRows::Rows>;
+static_assert(CEAKindTable::IsWellFormed(),
+              "the CEA-861 kind table follows the kind numbers and add positions");

@@ -123,7 +123,8 @@ bool DIDDataListClass::GetKindText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
     if (kind == DIDKind::Other)
-        std::snprintf(buffer, size, "%s (%d)", DIDKindTable::Of(kind).Name, Slot(index)[DIDHeader::TagByte]);
+        std::snprintf(buffer, size, "%s (%d)", DIDKindTable::Of(kind).Name,
+                      Slot(index)[DIDHeader::TagByte]);
     else
         std::snprintf(buffer, size, "%s", DIDKindTable::Of(kind).Name);
     return true;

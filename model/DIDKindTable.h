@@ -7,7 +7,7 @@
 // The kinds of DisplayID data block, one row each in kind order: one per tag from 0x00 to 0x13,
 // then the vendor-specific block and everything else. A new kind that a window edits gets an add
 // position here and a case in the extension block window.
-namespace DIDKindTable {
+namespace DIDKindRows {
 
 using Row = DataBlockKindRow;
 constexpr int Header = DIDHeader::Size;
@@ -17,14 +17,14 @@ constexpr Row Read(int tag, const char *name) {
     return {DIDKind::OfTag(tag), tag, Row::NoExtendedTag, name, 0, Header, Row::NotOffered};
 }
 
-constexpr Row Rows[DIDKind::Count] = {
+inline constexpr Row Rows[DIDKind::Count] = {
     {DIDKind::Invalid, Row::AnyTag, Row::NoExtendedTag, "Invalid", 0, 0, 0},
     Read(DIDTag::ProductIdentification, "Product identification"),
     Read(DIDTag::DisplayParameters, "Display parameters"),
     Read(DIDTag::ColorCharacteristics, "Color characteristics"),
     // No timings yet.
-    {DIDKind::DetailedResolutions, DIDTag::TypeITimings, Row::NoExtendedTag,
-     "Detailed resolutions", DIDKind::DetailedResolutions, Header, 1},
+    {DIDKind::DetailedResolutions, DIDTag::TypeITimings, Row::NoExtendedTag, "Detailed resolutions",
+     DIDKind::DetailedResolutions, Header, 1},
     Read(DIDTag::TypeIITimings, "Type 2 resolutions"),
     Read(DIDTag::TypeIIITimings, "Type 3 resolutions"),
     Read(DIDTag::TypeIVTimings, "Type 4 resolutions"),
@@ -48,24 +48,8 @@ constexpr Row Rows[DIDKind::Count] = {
     {DIDKind::Other, Row::AnyTag, Row::NoExtendedTag, "Other", 0, Header, 0},
 };
 
-static_assert(DataBlockKindRows::AreInKindOrder(Rows), "one row per DisplayID kind, in kind order");
-static_assert(DataBlockKindRows::AreAddPositionsComplete(Rows),
-              "the add positions number the offered DisplayID kinds from 1 without gaps");
-static_assert(DataBlockKindRows::AreEditedKindsOffered(Rows),
-              "every DisplayID kind a window edits is edited as an offered kind");
+} // namespace DIDKindRows
 
-constexpr const Row &Of(int kind) {
-    return DataBlockKindRows::RowOf(Rows, kind);
-}
-
-// The add window's choice of a kind, or -1 for a kind it does not offer.
-constexpr int ChoiceOf(int kind) {
-    return DataBlockKindRows::ChoiceOf(Rows, kind);
-}
-
-// The add window's choice whose window edits a data block of the kind, or -1 when none does.
-constexpr int EditChoiceOf(int kind) {
-    return DataBlockKindRows::EditChoiceOf(Rows, kind);
-}
-
-} // namespace DIDKindTable
+using DIDKindTable = DataBlockKindTable<DIDKindRows::Rows>;
+static_assert(DIDKindTable::IsWellFormed(),
+              "the DisplayID kind table follows the kind numbers and add positions");

@@ -32,7 +32,8 @@ template <int N> constexpr bool AreInKindOrder(const DataBlockKindRow (&rows)[N]
 }
 
 // The row of a kind; kinds outside the table have the row of kind 0 (Invalid).
-template <int N> constexpr const DataBlockKindRow &RowOf(const DataBlockKindRow (&rows)[N], int kind) {
+template <int N>
+constexpr const DataBlockKindRow &RowOf(const DataBlockKindRow (&rows)[N], int kind) {
     return rows[kind >= 0 && kind < N ? kind : 0];
 }
 
@@ -79,3 +80,27 @@ template <int N> constexpr bool AreEditedKindsOffered(const DataBlockKindRow (&r
 }
 
 } // namespace DataBlockKindRows
+
+// A family's kind table (CEAKindTable, DIDKindTable): its rows and what they give.
+template <const auto &TableRows> struct DataBlockKindTable {
+    static constexpr const auto &Rows = TableRows;
+
+    // The row of a kind; kinds outside the table have the row of kind 0 (Invalid).
+    static constexpr const DataBlockKindRow &Of(int kind) {
+        return DataBlockKindRows::RowOf(Rows, kind);
+    }
+    // The add window's choice of a kind, or -1 for a kind it does not offer.
+    static constexpr int ChoiceOf(int kind) { return DataBlockKindRows::ChoiceOf(Rows, kind); }
+    // The add window's choice whose window edits a data block of the kind, or -1 when none does.
+    static constexpr int EditChoiceOf(int kind) {
+        return DataBlockKindRows::EditChoiceOf(Rows, kind);
+    }
+    static constexpr int OfferedCount() { return DataBlockKindRows::OfferedCount(Rows); }
+    // One row per kind in kind order, the add positions numbered from 1 without gaps, and every
+    // kind a window edits edited as an offered kind.
+    static constexpr bool IsWellFormed() {
+        return DataBlockKindRows::AreInKindOrder(Rows) &&
+               DataBlockKindRows::AreAddPositionsComplete(Rows) &&
+               DataBlockKindRows::AreEditedKindsOffered(Rows);
+    }
+};

@@ -15,7 +15,8 @@ UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
                 const OPENFILENAMEA *open = reinterpret_cast<const OPENFILENAMEA *>(lParam);
                 SetWindowLongPtrA(dialog, GWLP_USERDATA, open->lCustData);
                 bool *complete = reinterpret_cast<bool *>(open->lCustData);
-                CheckDlgButton(dialog, ImportCompleteCheckBox, *complete ? BST_CHECKED : BST_UNCHECKED);
+                CheckDlgButton(dialog, ImportCompleteCheckBox,
+                               *complete ? BST_CHECKED : BST_UNCHECKED);
             } else if (message == WM_COMMAND) {
                 bool *complete = reinterpret_cast<bool *>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
                 if (complete)

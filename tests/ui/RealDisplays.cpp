@@ -1,10 +1,11 @@
 #include "RealDisplays.h"
+#include "store/DisplayKeys.h"
 #include "support/WineRegistry.h"
 
 #include <algorithm>
 #include <cstdio>
 
-const char *const RealDisplays::Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const char *const RealDisplays::Branch = DisplayKeys::Branch;
 
 RealDisplays::RealDisplays() = default;
 

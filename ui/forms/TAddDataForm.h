@@ -33,7 +33,8 @@ class TAddDataForm : public TCommonForm {
     explicit TAddDataForm(Form *owner);
     // Creates the group with the button of each choice of `kinds`, in the order of the choices,
     // and lays them out. `buttons` has one button for every kind offered.
-    template <int N> void CreateControls(const AddDataClass &kinds, const KindButton (&buttons)[N]) {
+    template <int N>
+    void CreateControls(const AddDataClass &kinds, const KindButton (&buttons)[N]) {
         CreateControls(kinds, buttons, N);
     }
     void SetChoices(AddDataClass *element) { Element = element; }
