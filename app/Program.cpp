@@ -2,7 +2,7 @@
 
 #include "ui/forms/TDisplayForm.h"
 #include "ui/window/Application.h"
-#include "ui/window/CallbackGuard.h"
+#include "ui/window/MessageDialog.h"
 
 #include <commctrl.h>
 #include <exception>
@@ -20,9 +20,9 @@ int RunProgram(DisplayListClass &displays, const ProgramVariant &variant,
         form.Show();
         return Application::Run();
     } catch (const std::exception &e) {
-        CallbackGuard::ShowError(e.what());
+        MessageDialog::ShowProgramError(e.what());
     } catch (...) {
-        CallbackGuard::ShowError("");
+        MessageDialog::ShowProgramError("");
     }
     return 1;
 }

@@ -27,11 +27,8 @@ const int TextSize = 256;
 const char Dash[] = "-";
 const int Indent = 2;
 
-// The element windows' lists, sized as the extension block window makes them for editing.
-const int TVSlots = 31;
-const int AudioSlots = 10;
-const int HDMIPayload = 31;
-const int DIDTimingSlots = 5;
+// A block sized as the extension block window makes it for editing: as large as a header allows.
+const int HDMIPayload = CEAHeader::MaxLength;
 
 // Property rows fill the detailed list while it has no more than this many rows.
 const int DetailedRowsShown = 4;
@@ -209,7 +206,7 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
 }
 
 void DisplayPrinter::PrintTVResolutions(CEADataListClass &list, int index) {
-    TVResolutionListClass resolutions(TVSlots);
+    TVResolutionListClass resolutions;
     if (!list.Get(index, resolutions)) return;
     TVResolutionClass resolution;
     char text[TextSize];
@@ -220,7 +217,7 @@ void DisplayPrinter::PrintTVResolutions(CEADataListClass &list, int index) {
 }
 
 void DisplayPrinter::PrintAudioFormats(CEADataListClass &list, int index) {
-    AudioFormatListClass formats(AudioSlots);
+    AudioFormatListClass formats;
     if (!list.Get(index, formats)) return;
     AudioFormatClass format;
     char name[TextSize], details[TextSize];
@@ -247,7 +244,7 @@ void DisplayPrinter::PrintHDMIResolutions(CEADataListClass &list, int index) {
 }
 
 void DisplayPrinter::PrintDIDDetailedResolutions(DIDDataListClass &list, int index) {
-    DIDDetailedResolutionListClass timings(DIDTimingSlots);
+    DIDDetailedResolutionListClass timings;
     if (!list.Get(index, timings)) return;
     DetailedResolutionClass resolution(1);
     char text[TextSize];

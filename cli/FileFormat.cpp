@@ -1,30 +1,26 @@
 #include "cli/FileFormat.h"
 
+#include "model/TextCase.h"
 #include "store/ExportFormat.h"
-
-#include <cctype>
 
 namespace {
 
 struct FormatName {
     int Format;
     const char *Name;
-    const char *Extension;
 };
 
 // In the order of the export dialog's filters.
 const FormatName Formats[] = {
-    {ExportFormat::Binary, "bin", "bin"},
-    {ExportFormat::TableDump, "table", "dat"},
-    {ExportFormat::DriverInformation, "inf", "inf"},
-    {ExportFormat::PlainDump, "text", "txt"},
-    {ExportFormat::RegistryScript, "reg", "reg"},
+    {ExportFormat::Binary, "bin"},
+    {ExportFormat::TableDump, "table"},
+    {ExportFormat::DriverInformation, "inf"},
+    {ExportFormat::PlainDump, "text"},
+    {ExportFormat::RegistryScript, "reg"},
 };
 
-std::string Lower(std::string text) {
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+bool SameIgnoringCase(const std::string &a, const char *b) {
+    return CompareIgnoringCase(a.c_str(), b) == 0;
 }
 
 std::string FileName(const std::string &path) {
@@ -36,7 +32,7 @@ std::string FileName(const std::string &path) {
 
 int FileFormat::FromName(const std::string &name) {
     for (const FormatName &format : Formats)
-        if (Lower(name) == format.Name) return format.Format;
+        if (SameIgnoringCase(name, format.Name)) return format.Format;
     return 0;
 }
 
@@ -44,9 +40,9 @@ int FileFormat::FromPath(const std::string &path) {
     std::string name = FileName(path);
     std::string::size_type dot = name.rfind('.');
     if (dot == std::string::npos) return 0;
-    std::string extension = Lower(name.substr(dot + 1));
-    for (const FormatName &format : Formats)
-        if (extension == format.Extension) return format.Format;
+    std::string extension = name.substr(dot + 1);
+    for (const ExportFormat::FileType &type : ExportFormat::FileTypes)
+        if (SameIgnoringCase(extension, type.Extension)) return type.Format;
     return 0;
 }
 
@@ -63,9 +59,7 @@ const char *FileFormat::GetName(int format) {
 }
 
 const char *FileFormat::GetExtension(int format) {
-    for (const FormatName &entry : Formats)
-        if (entry.Format == format) return entry.Extension;
-    return "";
+    return ExportFormat::ExtensionOf(format);
 }
 
 std::string FileFormat::GetNames() {

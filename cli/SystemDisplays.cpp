@@ -2,6 +2,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitCode.h"
+#include "model/TextCase.h"
 #include "store/BackupFolderClass.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MonitorInterfaceClass.h"
@@ -15,11 +16,9 @@ namespace {
 const char EnumeratorPrefix[] = "DISPLAY\\";
 
 std::string Folded(std::string text) {
-    for (char &c : text) {
+    for (char &c : text)
         if (c == '/') c = '\\';
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
+    return ToUpperCase(text);
 }
 
 bool IsNumber(const std::string &text) {

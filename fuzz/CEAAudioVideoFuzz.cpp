@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     FuzzItem<AudioFormatListClass>(data, size, 10);
     FuzzItem<TVResolutionListClass>(data, size, 31);
 
-    AudioFormatListClass audio(10);
+    AudioFormatListClass audio;
     if (audio.Read(data, static_cast<int>(size > 32 ? 32 : size))) CheckList(audio);
-    TVResolutionListClass video(31);
+    TVResolutionListClass video;
     if (video.Read(data, static_cast<int>(size > 32 ? 32 : size))) {
         CheckList(video);
         // Switching to 4:2:0 and back, and resetting, keep the bookkeeping sound.

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     FuzzItem<TiledDisplayTopologyClass>(tiled.data(), tiled.size());
     std::vector<unsigned char> timings = WithTag(data, size, DIDTag::TypeITimings);
     FuzzItem<DIDDetailedResolutionListClass>(timings.data(), timings.size(), 5);
-    DIDDetailedResolutionListClass timingList(5);
+    DIDDetailedResolutionListClass timingList;
     if (timingList.Read(timings.data(), static_cast<int>(timings.size()))) CheckList(timingList);
 
     DIDDataListClass list;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int DescriptorSize = 3;
 constexpr int HeaderSize = CEAHeader::Size;
 
 } // namespace

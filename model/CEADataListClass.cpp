@@ -1,5 +1,6 @@
 #include "model/CEADataListClass.h"
 
+#include "model/CEAKindTable.h"
 #include "model/DataBlockKinds.h"
 
 #include <cstdio>
@@ -9,62 +10,6 @@ namespace {
 
 const int MaxBlocks = 123;
 const int BlockSlotSize = 32;
-
-struct KindInfo {
-    const char *name;
-    bool editable;
-};
-
-// Indexed by kind.
-const KindInfo Kinds[CEAKind::Count] = {
-    {"Invalid", false},
-    {"Audio formats", true},
-    {"TV resolutions", true},
-    {"HDMI support", true},
-    {"HDMI 2.0 support", true},
-    {"FreeSync range", true},
-    {"Vendor-specific data", false},
-    {"Speaker setup", true},
-    {"Video capability", true},
-    {"Vendor-specific video", false},
-    {"HDMI video", false},
-    {"Colorimetry", true},
-    {"Video preference", false},
-    {"HDR static metadata", true},
-    {"HDR dynamic metadata", false},
-    {"4:2:0 resolutions", true},
-    {"4:2:0 capability map", false},
-    {"Vendor-specific audio", false},
-    {"HDMI audio", false},
-    {"Room configuration", false},
-    {"Speaker location", false},
-    {"Extended", false},
-    {"Other", false},
-};
-
-// Extended tags (tag code 7) with their kind and the smallest block size that kind needs;
-// a smaller block, or an extended tag not listed, is "Extended".
-struct ExtendedKind {
-    int extendedTag;
-    int kind;
-    int minSize;
-};
-
-const ExtendedKind ExtendedKinds[] = {
-    {CEAExtendedTag::VideoCapability, CEAKind::VideoCapability, 3},
-    {CEAExtendedTag::VendorSpecificVideo, CEAKind::VendorVideo, 5},
-    {CEAExtendedTag::HDMIVideo, CEAKind::HDMIVideo, 0},
-    {CEAExtendedTag::Colorimetry, CEAKind::Colorimetry, 4},
-    {CEAExtendedTag::HDRStaticMetadata, CEAKind::HDRStaticMetadata, 4},
-    {CEAExtendedTag::HDRDynamicMetadata, CEAKind::HDRDynamicMetadata, 0},
-    {CEAExtendedTag::VideoFormatPreference, CEAKind::VideoPreference, 0},
-    {CEAExtendedTag::YCbCr420Video, CEAKind::YCbCr420Resolutions, 0},
-    {CEAExtendedTag::YCbCr420CapabilityMap, CEAKind::YCbCr420CapabilityMap, 0},
-    {CEAExtendedTag::VendorSpecificAudio, CEAKind::VendorAudio, 5},
-    {CEAExtendedTag::HDMIAudio, CEAKind::HDMIAudio, 0},
-    {CEAExtendedTag::RoomConfiguration, CEAKind::RoomConfiguration, 0},
-    {CEAExtendedTag::SpeakerLocation, CEAKind::SpeakerLocation, 0},
-};
 
 const char *Plural(int n) {
     return n == 1 ? "" : "s";
@@ -85,7 +30,7 @@ int CEADataListClass::GetItemSize(int index) {
 
 bool CEADataListClass::CanEdit(int index) {
     if (!IsValidIndex(index)) return false;
-    return Kinds[GetKind(index)].editable;
+    return CEAKindTable::Of(GetKind(index)).IsEditable();
 }
 
 // Zero bytes between blocks are filler and are skipped one at a time; a block that runs past
@@ -126,22 +71,28 @@ int CEADataListClass::GetKind(int index) {
     if (!IsValidIndex(index)) return CEAKind::Invalid;
     const unsigned char *block = Slot(index);
     int s = GetItemSize(index);
+    auto fits = [s](int kind) { return s >= CEAKindTable::Of(kind).MinBytes; };
     switch (CEAHeader::TagOf(block[0])) {
     case CEATag::Audio: return CEAKind::AudioFormats;
     case CEATag::Video: return CEAKind::TVResolutions;
     case CEATag::VendorSpecific:
-        if (s < 4) return CEAKind::Other;
-        if (s >= 6 && HasIdentifier(block, CEAVendor::HDMI)) return CEAKind::HDMISupport;
-        if (s >= 8 && HasIdentifier(block, CEAVendor::HDMIForum)) return CEAKind::HDMI2Support;
-        if (s >= 9 && HasIdentifier(block, CEAVendor::AMD) && block[6] != 0 && block[7] != 0 &&
-            block[6] <= block[7])
+        if (!fits(CEAKind::VendorData)) return CEAKind::Other;
+        if (fits(CEAKind::HDMISupport) && HasIdentifier(block, CEAVendor::HDMI))
+            return CEAKind::HDMISupport;
+        if (fits(CEAKind::HDMI2Support) && HasIdentifier(block, CEAVendor::HDMIForum))
+            return CEAKind::HDMI2Support;
+        if (fits(CEAKind::FreeSyncRange) && HasIdentifier(block, CEAVendor::AMD) && block[6] != 0 &&
+            block[7] != 0 && block[6] <= block[7])
             return CEAKind::FreeSyncRange;
         return CEAKind::VendorData;
-    case CEATag::SpeakerAllocation: return s >= 4 ? CEAKind::SpeakerSetup : CEAKind::Other;
+    case CEATag::SpeakerAllocation:
+        return fits(CEAKind::SpeakerSetup) ? CEAKind::SpeakerSetup : CEAKind::Other;
     case CEATag::Extended:
-        if (s < 2) return CEAKind::Other;
-        for (const ExtendedKind &e : ExtendedKinds)
-            if (e.extendedTag == block[1]) return s >= e.minSize ? e.kind : CEAKind::Extended;
+        if (!fits(CEAKind::Extended)) return CEAKind::Other;
+        // An extended tag's row, when the block is long enough for its kind.
+        for (const DataBlockKindRow &row : CEAKindTable::Rows)
+            if (row.Tag == CEATag::Extended && row.ExtendedTag == block[1])
+                return fits(row.Kind) ? row.Kind : CEAKind::Extended;
         return CEAKind::Extended;
     default: return CEAKind::Other;
     }
@@ -152,11 +103,12 @@ bool CEADataListClass::GetKindText(int index, char *buffer, int size) {
     int kind = GetKind(index);
     const unsigned char *block = Slot(index);
     if (kind == CEAKind::Other)
-        std::snprintf(buffer, size, "%s (%d)", Kinds[kind].name, CEAHeader::TagOf(block[0]));
+        std::snprintf(buffer, size, "%s (%d)", CEAKindTable::Of(kind).Name,
+                      CEAHeader::TagOf(block[0]));
     else if (kind == CEAKind::Extended)
-        std::snprintf(buffer, size, "%s (%d)", Kinds[kind].name, block[1]);
+        std::snprintf(buffer, size, "%s (%d)", CEAKindTable::Of(kind).Name, block[1]);
     else
-        std::snprintf(buffer, size, "%s", Kinds[kind].name);
+        std::snprintf(buffer, size, "%s", CEAKindTable::Of(kind).Name);
     return true;
 }
 

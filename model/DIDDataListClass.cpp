@@ -1,7 +1,7 @@
 #include "model/DIDDataListClass.h"
 
+#include "model/DIDKindTable.h"
 #include "model/DataBlockKinds.h"
-#include "model/TiledDisplayTopologyClass.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,33 +11,6 @@ namespace {
 const int MaxBlocks = 40;
 const int BlockSlotSize = 121;
 const int HeaderSize = DIDHeader::Size;
-
-// Indexed by kind; kinds 1 to 20 stand for tags 0x00 to 0x13 in order.
-const char *const KindNames[DIDKind::Count] = {
-    "Invalid",
-    "Product identification",
-    "Display parameters",
-    "Color characteristics",
-    "Detailed resolutions",
-    "Type 2 resolutions",
-    "Type 3 resolutions",
-    "Type 4 resolutions",
-    "VESA resolutions",
-    "CEA resolutions",
-    "Range limits",
-    "Serial number",
-    "ASCII string",
-    "Display device data",
-    "Power sequencing",
-    "Transfer characteristics",
-    "Display interface",
-    "Stereo display interface",
-    "Type 5 resolutions",
-    "Tiled display topology",
-    "Type 6 resolutions",
-    "Vendor-specific data",
-    "Other",
-};
 
 // Timing blocks summarise as a count of entries of a fixed size.
 struct TimingEntries {
@@ -96,8 +69,7 @@ bool DIDDataListClass::CanAdd() {
 
 bool DIDDataListClass::CanEdit(int index) {
     if (!IsValidIndex(index)) return false;
-    int kind = GetKind(index);
-    return kind == DIDKind::DetailedResolutions || kind == DIDKind::TiledTopology;
+    return DIDKindTable::Of(GetKind(index)).IsEditable();
 }
 
 // Three zero header bytes are filler; a block that runs past the section (or past what one slot
@@ -139,8 +111,9 @@ int DIDDataListClass::GetKind(int index) {
     if (!IsValidIndex(index)) return DIDKind::Invalid;
     int tag = Slot(index)[DIDHeader::TagByte];
     if (tag == DIDTag::TiledTopology)
-        return GetItemSize(index) >= TiledDisplayTopologyClass::BlockSize ? DIDKind::TiledTopology
-                                                                          : DIDKind::Other;
+        return GetItemSize(index) >= DIDKindTable::Of(DIDKind::TiledTopology).MinBytes
+                   ? DIDKind::TiledTopology
+                   : DIDKind::Other;
     if (tag <= DIDTag::LastStandard) return DIDKind::OfTag(tag);
     if (tag == DIDTag::VendorSpecific) return DIDKind::VendorData;
     return DIDKind::Other;
@@ -150,9 +123,10 @@ bool DIDDataListClass::GetKindText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
     if (kind == DIDKind::Other)
-        std::snprintf(buffer, size, "%s (%d)", KindNames[kind], Slot(index)[DIDHeader::TagByte]);
+        std::snprintf(buffer, size, "%s (%d)", DIDKindTable::Of(kind).Name,
+                      Slot(index)[DIDHeader::TagByte]);
     else
-        std::snprintf(buffer, size, "%s", KindNames[kind]);
+        std::snprintf(buffer, size, "%s", DIDKindTable::Of(kind).Name);
     return true;
 }
 

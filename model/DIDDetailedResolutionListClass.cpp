@@ -6,7 +6,6 @@
 #include <cstring>
 
 namespace {
-const int TimingSize = 20;
 const int HeaderSize = DIDHeader::Size;
 const int DisplayIDTiming = 1; // the 20-byte encoding of DetailedResolutionClass
 } // namespace

@@ -8,7 +8,12 @@
 // collection slot, edited, and stored back.
 class DIDDetailedResolutionListClass : public ListClass, public ItemClass {
   public:
-    explicit DIDDetailedResolutionListClass(int maxCount);
+    static const int TimingSize = 20;
+    // The timings a block can hold in one 121-byte slot of the DisplayID data block collection:
+    // its header and five timings.
+    static const int BlockCapacity = 5;
+
+    explicit DIDDetailedResolutionListClass(int maxCount = BlockCapacity);
 
     bool Read(const unsigned char *p, int size) override;
     bool Write(unsigned char *p, int size) override;

@@ -1,5 +1,6 @@
 #include "model/ExtensionBlockClass.h"
 
+#include "model/ExtensionBlockLayout.h"
 #include "model/Unset.h"
 
 #include <algorithm>
@@ -33,18 +34,16 @@ const NamedTag NamedTags[] = {
     {0xF0, "Extension block map"},
 };
 
-// Payload of each editable type: where it starts and how many bytes it has.
-const int CEAPayload = 123;       // bytes 4 .. 126
-const int VTBPayload = 122;       // bytes 5 .. 126
-const int DisplayIDPayload = 121; // bytes 5 .. 125, then the section checksum
+// Payload of each editable type: how many bytes it has.
+const int CEAPayload = ExtensionLayout::CEAPayload;
+const int VTBPayload = ExtensionLayout::VTBPayload;
+const int DisplayIDPayload = ExtensionLayout::DisplayIDPayload;
 const int ChecksumByte = EDIDImage::ChecksumByte;
 
-// DisplayID sections of version 2.0 and later carry block types of their own under the same
-// header; the model knows only version 1 blocks, so later ones are carried as they are.
-const int FirstDisplayID2Version = 0x20;
+const int FirstDisplayID2Version = ExtensionLayout::FirstDisplayID2Version;
 
-const int DetailedSlots = 6;
-const int StandardSlots = 61;
+const int DetailedSlots = ExtensionLayout::MaxDetailedTimings;
+const int StandardSlots = ExtensionLayout::MaxStandardTimings;
 
 // The block clipboard, shared by every block of the process; created by the first Copy.
 unsigned char *Clipboard = nullptr;

@@ -345,26 +345,12 @@ void PropertiesClass::WriteRangeLimits(unsigned char *slot) const {
     std::memset(slot + 12, 0x20, 6);
 }
 
-// ---- The program's own registry values ----
+// ---- The program's own values ----
 
 namespace {
 
-const char *const NameValue = "ZTL_Name";
-const char *const SerialNumberValue = "ZTL_Serial_Number";
-const char *const RangeLimitsValue = "ZTL_Range_Limits";
-const char *const ExtensionsValue = "ZTL_Extensions";
-const int RegistryBufferSize = 256;
-
-// The value's bytes; false when it cannot be read. The size is kept within the buffer whatever
-// the registry reports.
-bool Query(RegistryClass &registry, RegistryClass::Key key, const char *name, unsigned char *data,
-           int &size) {
-    size = RegistryBufferSize;
-    if (registry.QueryValue(key, name, data, &size) != RegistryClass::Success) return false;
-    if (size < 0) size = 0;
-    if (size > RegistryBufferSize) size = RegistryBufferSize;
-    return true;
-}
+const char *const KeptValueNames[PropertiesClass::KeptValueCount] = {
+    "", "ZTL_Name", "ZTL_Serial_Number", "ZTL_Range_Limits", "ZTL_Extensions"};
 
 int Read16(const unsigned char *data) {
     return data[0] << 8 | data[1];
@@ -376,9 +362,7 @@ void Write16(unsigned char *data, int value) {
 }
 
 // Byte 0 the include flag, then the text when there is one to keep.
-void SetTextValue(RegistryClass &registry, RegistryClass::Key key, const char *name, bool include,
-                  const char *text, bool keepText) {
-    unsigned char data[1 + 13];
+int TextValue(unsigned char *data, bool include, const char *text, bool keepText) {
     int size = 1;
     data[0] = include ? 1 : 0;
     if (keepText) {
@@ -386,27 +370,38 @@ void SetTextValue(RegistryClass &registry, RegistryClass::Key key, const char *n
         std::memcpy(data + 1, text, n);
         size += n;
     }
-    registry.SetValue(key, name, RegistryClass::TypeBinary, data, size);
+    return size;
 }
 
 } // namespace
 
-bool PropertiesClass::ReadRegistry(RegistryClass &registry, RegistryClass::Key key) {
-    unsigned char data[RegistryBufferSize];
-    int size;
+const char *PropertiesClass::GetKeptValueName(int value) {
+    return value >= 0 && value < KeptValueCount ? KeptValueNames[value] : "";
+}
 
+bool PropertiesClass::IsKeptValueText(int value) {
+    return value == KeptDefaultName;
+}
+
+bool PropertiesClass::ReadKeptValue(int value, const unsigned char *data, int size) {
+    if (size < 0) size = 0;
+    if (size > KeptValueSize) size = KeptValueSize;
     // The default value holds the name when the EDID had no slot for it.
-    if (Query(registry, key, "", data, size)) CopyText(Name, data, size);
-
-    if (Query(registry, key, NameValue, data, size) && size > 0) {
+    if (value == KeptDefaultName) {
+        CopyText(Name, data, size);
+        return true;
+    }
+    if (size == 0) return false;
+    switch (value) {
+    case KeptName:
         IncludeName = data[0] != 0;
         CopyText(Name, data + 1, size - 1);
-    }
-    if (Query(registry, key, SerialNumberValue, data, size) && size > 0) {
+        return true;
+    case KeptSerialNumber:
         IncludeSerialNumber = data[0] != 0;
         CopyText(SerialNumber, data + 1, size - 1);
-    }
-    if (Query(registry, key, RangeLimitsValue, data, size) && size > 0) {
+        return true;
+    case KeptRangeLimits: {
         RangeLimits limits = {Unset, Unset, Unset, Unset, Unset};
         if (size >= 11) {
             limits = {Read16(data + 1), Read16(data + 3), Read16(data + 5), Read16(data + 7),
@@ -417,43 +412,49 @@ bool PropertiesClass::ReadRegistry(RegistryClass &registry, RegistryClass::Key k
         }
         SetRangeLimits(limits);
         IncludeRangeLimits = data[0] != 0;
+        return true;
     }
-    if (Query(registry, key, ExtensionsValue, data, size) && size > 0) Extensions = data[0];
-    return true;
+    case KeptExtensions: Extensions = data[0]; return true;
+    default: return false;
+    }
 }
 
-// Failures of single values are not reported: the override blocks are what counts.
-bool PropertiesClass::WriteRegistry(RegistryClass &registry, RegistryClass::Key key,
-                                    int slotsLeft) {
-    int rangeSlots = WouldWriteRangeLimits() ? 1 : 0;
+bool PropertiesClass::WriteKeptValue(int value, int slotsLeft, unsigned char *data,
+                                     int *size) const {
     bool hasName = IsNameValid() && Name[0] != 0;
-    if (hasName && (!IncludeName || rangeSlots >= slotsLeft)) {
-        registry.SetValue(key, "", RegistryClass::TypeString, (const unsigned char *)Name,
-                          (int)std::strlen(Name) + 1);
-    } else {
-        registry.DeleteValue(key, "");
+    switch (value) {
+    case KeptDefaultName: {
+        // The name is kept here when it is not written into the EDID.
+        int rangeSlots = WouldWriteRangeLimits() ? 1 : 0;
+        if (!hasName || (IncludeName && rangeSlots < slotsLeft)) return false;
+        *size = (int)std::strlen(Name) + 1;
+        std::memcpy(data, Name, *size);
+        return true;
     }
-
-    SetTextValue(registry, key, NameValue, IncludeName, Name, hasName);
-    SetTextValue(registry, key, SerialNumberValue, IncludeSerialNumber, SerialNumber,
-                 IsSerialNumberValid() && SerialNumber[0] != 0);
-
-    unsigned char ranges[11] = {(unsigned char)(IncludeRangeLimits ? 1 : 0)};
-    int rangesSize = 1;
-    if (IsRangeLimitsValid() && !IsRangeLimitsUnset()) {
-        const RangeLimits limits = GetRangeLimits();
-        Write16(ranges + 1, limits.MinVRate);
-        Write16(ranges + 3, limits.MaxVRate);
-        Write16(ranges + 5, limits.MinHRate);
-        Write16(ranges + 7, limits.MaxHRate);
-        Write16(ranges + 9, limits.MaxPClock);
-        rangesSize = 11;
+    case KeptName: *size = TextValue(data, IncludeName, Name, hasName); return true;
+    case KeptSerialNumber:
+        *size = TextValue(data, IncludeSerialNumber, SerialNumber,
+                          IsSerialNumberValid() && SerialNumber[0] != 0);
+        return true;
+    case KeptRangeLimits:
+        data[0] = (unsigned char)(IncludeRangeLimits ? 1 : 0);
+        *size = 1;
+        if (IsRangeLimitsValid() && !IsRangeLimitsUnset()) {
+            const RangeLimits limits = GetRangeLimits();
+            Write16(data + 1, limits.MinVRate);
+            Write16(data + 3, limits.MaxVRate);
+            Write16(data + 5, limits.MinHRate);
+            Write16(data + 7, limits.MaxHRate);
+            Write16(data + 9, limits.MaxPClock);
+            *size = 11;
+        }
+        return true;
+    case KeptExtensions:
+        data[0] = (unsigned char)Extensions;
+        *size = 1;
+        return true;
+    default: return false;
     }
-    registry.SetValue(key, RangeLimitsValue, RegistryClass::TypeBinary, ranges, rangesSize);
-
-    const unsigned char extensions = (unsigned char)Extensions;
-    registry.SetValue(key, ExtensionsValue, RegistryClass::TypeBinary, &extensions, 1);
-    return true;
 }
 
 // ---- Include flags and slots ----

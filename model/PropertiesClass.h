@@ -1,7 +1,5 @@
 #pragma once
 
-#include "store/RegistryClass.h"
-
 // The identification part of a base block: product ID, serial ID and the optional name, serial
 // number and range limits descriptors, each with the user's choice to include it. What does not
 // fit in the EDID is kept in the override key's own values, so that a name or range limits that
@@ -12,9 +10,25 @@ class PropertiesClass {
 
     bool Read(const unsigned char *block, bool fromOverride);
     bool Write(unsigned char *block);
-    // The program's own values in the open override key.
-    bool ReadRegistry(RegistryClass &registry, RegistryClass::Key key);
-    bool WriteRegistry(RegistryClass &registry, RegistryClass::Key key, int slotsLeft);
+    // The program's own values kept beside the EDID (the store keeps them in the override key),
+    // by name, in the order they are read and written.
+    enum KeptValue {
+        KeptDefaultName, // the name, as text, when the EDID had no slot for it
+        KeptName,        // the include flag, then the name
+        KeptSerialNumber,
+        KeptRangeLimits,
+        KeptExtensions,
+        KeptValueCount
+    };
+    static const int KeptValueSize = 256; // the most bytes a kept value has
+    static const char *GetKeptValueName(int value);
+    // Whether a kept value is a text with its terminating zero rather than bytes.
+    static bool IsKeptValueText(int value);
+    // Takes a kept value's bytes as read (at most KeptValueSize).
+    bool ReadKeptValue(int value, const unsigned char *data, int size);
+    // A kept value's bytes (a KeptValueSize buffer) for a base block with `slotsLeft` free
+    // descriptor slots; false when the value is not to be kept.
+    bool WriteKeptValue(int value, int slotsLeft, unsigned char *data, int *size) const;
     bool FitSlots(int slotsLeft);
     bool ResetIncludes();
     int GetSlotsNeeded() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DataBlockKinds.h"
 #include "model/ItemClass.h"
 #include "model/ListClass.h"
 
@@ -9,7 +10,10 @@
 // item of the data block collection, so the block codec is its item codec.
 class TVResolutionListClass : public ListClass, public ItemClass {
   public:
-    explicit TVResolutionListClass(int maxCount);
+    // The descriptors a block can hold: one per payload byte a header can announce.
+    static const int BlockCapacity = CEAHeader::MaxLength;
+
+    explicit TVResolutionListClass(int maxCount = BlockCapacity);
 
     bool SetResetPoint() override;
     bool CanReset() override;

@@ -6,6 +6,7 @@
 #include "store/DisplayKeys.h"
 #include "store/EDIDListClass.h"
 #include "store/MonitorInterfaceClass.h"
+#include "store/PropertiesRegistryClass.h"
 #include "store/RegistryClass.h"
 
 #include <cstdio>
@@ -114,7 +115,7 @@ bool DisplayClass::ReadOverride() {
     }
     std::memcpy(EDID, buffer, EDIDImage::BlockSize);
     // The block's own descriptors are read over these values when the load is finished.
-    Properties.ReadRegistry(*Registry, key);
+    PropertiesRegistryClass::Read(Properties, *Registry, key);
     for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
         char name[2] = {static_cast<char>('0' + block), 0};
         size = sizeof buffer;
@@ -232,7 +233,8 @@ int DisplayClass::WriteOverride() {
         Registry->CloseKey(key);
         return -2;
     }
-    Properties.WriteRegistry(*Registry, key, GetDetailedResolutions().GetSlotsLeft());
+    PropertiesRegistryClass::Write(Properties, *Registry, key,
+                                   GetDetailedResolutions().GetSlotsLeft());
     for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
         char name[2] = {static_cast<char>('0' + block), 0};
         const unsigned char *bytes = EDID + EDIDImage::BlockOffset(block);

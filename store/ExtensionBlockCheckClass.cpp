@@ -3,6 +3,7 @@
 #include "model/BaseBlockLayout.h"
 #include "model/DataBlockKinds.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/ExtensionBlockLayout.h"
 #include "model/StandardResolutionClass.h"
 #include "store/DetailedTimingCheckClass.h"
 
@@ -16,30 +17,26 @@ const int ChecksumByte = EDIDImage::ChecksumByte;
 const int ExtensionCount = BaseBlock::ExtensionCount;
 const int MaxBlocks = EDIDImage::LastExtension;
 const int TimingSize = DetailedTimingCheckClass::Size;
-const int MaxTimings = 6;
+const int MaxTimings = ExtensionLayout::MaxDetailedTimings;
 const int CodeSize = 2;
-const int MaxCodes = 61;
+const int MaxCodes = ExtensionLayout::MaxStandardTimings;
 const int CVTCodeSize = 3;
 
-// DisplayID sections of version 2 and later are carried as they are.
-const int FirstDisplayID2Version = 0x20;
+const int FirstDisplayID2Version = ExtensionLayout::FirstDisplayID2Version;
 const int DefaultTag = 0x00;
 
-// CEA-861: byte 2 the offset of the detailed timings, byte 3 the flags, data blocks from byte 4.
-const int CEAFirstDataBlock = 4;
-const int CEAPayload = 123;
+// CEA-861: the flags of byte 3.
+const int CEAFirstDataBlock = ExtensionLayout::CEAFirstDataBlock;
+const int CEAPayload = ExtensionLayout::CEAPayload;
 const int NativeCountBits = 0x0F;
 const int YCbCrBits = 0x30;
 const int BasicAudioBit = 0x40;
 const int UnderscanBit = 0x80;
 
-// VTB-EXT: the counts of detailed timings, CVT codes and standard timings, then their contents.
-const int VTBContents = 5;
-const int VTBPayload = 122;
-
-// DisplayID: version, section length, product type, extension count, then the data blocks.
-const int DisplayIDBlocks = 5;
-const int DisplayIDPayload = 121;
+const int VTBContents = ExtensionLayout::VTBContents;
+const int VTBPayload = ExtensionLayout::VTBPayload;
+const int DisplayIDBlocks = ExtensionLayout::DisplayIDBlocks;
+const int DisplayIDPayload = ExtensionLayout::DisplayIDPayload;
 
 const char *Plural(int n) {
     return n == 1 ? "" : "s";

@@ -1,12 +1,11 @@
 #include "ui/ImportFileDialog.h"
 
+#include "ui/ResourceIds.h"
 #include "ui/window/CallbackGuard.h"
 
 #include <commdlg.h>
 
 namespace {
-
-const int CompleteCheckBox = 100;
 
 // Keeps the check box and the caller's flag in step; the flag lives in the dialog's custom data.
 UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
@@ -16,11 +15,12 @@ UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
                 const OPENFILENAMEA *open = reinterpret_cast<const OPENFILENAMEA *>(lParam);
                 SetWindowLongPtrA(dialog, GWLP_USERDATA, open->lCustData);
                 bool *complete = reinterpret_cast<bool *>(open->lCustData);
-                CheckDlgButton(dialog, CompleteCheckBox, *complete ? BST_CHECKED : BST_UNCHECKED);
+                CheckDlgButton(dialog, ImportCompleteCheckBox,
+                               *complete ? BST_CHECKED : BST_UNCHECKED);
             } else if (message == WM_COMMAND) {
                 bool *complete = reinterpret_cast<bool *>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
                 if (complete)
-                    *complete = IsDlgButtonChecked(dialog, CompleteCheckBox) == BST_CHECKED;
+                    *complete = IsDlgButtonChecked(dialog, ImportCompleteCheckBox) == BST_CHECKED;
             }
             return 0;
         },

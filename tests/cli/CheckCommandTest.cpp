@@ -1,6 +1,6 @@
 #include "support/BlockBytes.h"
 #include "support/CommandLineRun.h"
-#include "support/TempFolder.h"
+#include "testbed/TempFolder.h"
 
 #include <algorithm>
 #include <functional>

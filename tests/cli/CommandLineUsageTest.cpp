@@ -1,5 +1,5 @@
 #include "support/CommandLineRun.h"
-#include "support/TempFolder.h"
+#include "testbed/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/CommandLineRun.h"
-#include "support/Fixtures.h"
-#include "support/TempFolder.h"
+#include "testbed/Fixtures.h"
+#include "testbed/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

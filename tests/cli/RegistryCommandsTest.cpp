@@ -1,16 +1,17 @@
+#include "store/DisplayKeys.h"
 #include "store/FileDisplayClass.h"
 #include "store/MemoryRegistryClass.h"
 #include "support/CommandLineRun.h"
-#include "support/Fixtures.h"
 #include "support/ScopedVariable.h"
-#include "support/TempFolder.h"
+#include "testbed/Fixtures.h"
+#include "testbed/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const std::string Branch = DisplayKeys::Branch;
 
 std::string Corpus(const std::string &name) {
     return std::string(ZENTREL_FIXTURES) + "/corpus/" + name;

@@ -1,5 +1,5 @@
 #include "support/CommandLineRun.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <gtest/gtest.h>
 

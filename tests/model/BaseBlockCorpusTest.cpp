@@ -5,7 +5,7 @@
 #include "model/StandardResolutionClass.h"
 #include "model/StandardResolutionListClass.h"
 #include "support/DecoderText.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "model/TVResolutionListClass.h"
 #include "support/CorpusDataBlocks.h"
 #include "support/DecoderText.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cmath>
 #include <cstdlib>

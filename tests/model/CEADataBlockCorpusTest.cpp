@@ -9,7 +9,7 @@
 #include "support/BlockBytes.h"
 #include "support/CorpusDataBlocks.h"
 #include "support/DecoderText.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
 #include "support/DecoderText.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "model/DetailedResolutionClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "model/DetailedResolutionClass.h"
 #include "model/DetailedResolutionListClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <functional>

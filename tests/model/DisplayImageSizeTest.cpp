@@ -1,6 +1,6 @@
 #include "model/DisplayClass.h"
 #include "model/ExtensionBlockClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <cstdlib>

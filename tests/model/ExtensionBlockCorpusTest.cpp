@@ -16,7 +16,7 @@
 #include "model/ExtensionBlockClass.h"
 #include "model/ExtensionBlockListClass.h"
 #include "model/StandardResolutionClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "store/EDIDFileClass.h"
 #include "store/ExportFormat.h"
 #include "store/FileDisplayClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <cstring>
@@ -51,24 +51,17 @@ struct TempPath {
     }
 };
 
-Bytes Corpus(const std::string &name) {
-    Bytes edid = ReadFixture("corpus/" + name);
-    edid.resize(edid.size() / 128 * 128);
-    if (edid.size() > 512) edid.resize(512);
-    return edid;
-}
-
 // Every export format that the readers know reads back into a record as the same EDID.
 TEST(DisplayFiles, ExportedFormatsImportBack) {
     for (const std::string &name : ListFixtures("corpus", ".bin")) {
-        Bytes edid = Corpus(name);
+        Bytes edid = CorpusEDID(name);
         if (edid.size() < 128 || !DisplayClass::HasHeader(edid.data())) continue;
         FileDisplay source(edid);
         Bytes expected = source.Encoded();
         for (int format = 1; format <= 4; format++) {
             TempPath file;
             ASSERT_TRUE(source.Export(file.Path.c_str(), format, "Model")) << name;
-            FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
+            FileDisplay target(CorpusEDID("ACR00A0_0C4C080FE78C.bin"));
             ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported)
                 << name << " format " << format;
             Bytes imported = target.Encoded();
@@ -84,8 +77,8 @@ TEST(DisplayFiles, ExportedFormatsImportBack) {
 }
 
 TEST(DisplayFiles, PartialImportKeepsTheIdentification) {
-    FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
-    FileDisplay source(Corpus("DEL408E_B23CB4E2ADAC.bin"));
+    FileDisplay target(CorpusEDID("ACR00A0_0C4C080FE78C.bin"));
+    FileDisplay source(CorpusEDID("DEL408E_B23CB4E2ADAC.bin"));
     Bytes before = target.Encoded();
     std::string ownName = target.Name();
     TempPath file;
@@ -104,19 +97,19 @@ TEST(DisplayFiles, PartialImportKeepsTheIdentification) {
               Bytes(theirs.begin() + 35, theirs.begin() + 54))
         << "established and standard timings come from the file";
 
-    FileDisplay complete(Corpus("ACR00A0_0C4C080FE78C.bin"));
+    FileDisplay complete(CorpusEDID("ACR00A0_0C4C080FE78C.bin"));
     ASSERT_EQ(complete.Import(file.Path.c_str(), true), ImportResult::Imported);
     EXPECT_EQ(complete.Encoded(), theirs);
 }
 
 TEST(DisplayFiles, AnnouncedExtensionWithoutItsBlockBecomesADefaultBlock) {
-    Bytes edid = Corpus("ACR00A0_0C4C080FE78C.bin");
+    Bytes edid = CorpusEDID("ACR00A0_0C4C080FE78C.bin");
     ASSERT_EQ(edid.size(), 128u);
     edid[126] = 1;
     edid[127]--;
     TempPath file;
     file.Write(edid);
-    FileDisplay target(Corpus("DEL408E_B23CB4E2ADAC.bin"));
+    FileDisplay target(CorpusEDID("DEL408E_B23CB4E2ADAC.bin"));
     ASSERT_EQ(target.Import(file.Path.c_str(), true), ImportResult::Imported);
     ASSERT_EQ(target.GetExtensionBlocks().GetCount(), 1);
     ExtensionBlockClass block;
@@ -133,7 +126,7 @@ TEST(DisplayFiles, FailedImportsSayWhy) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     ASSERT_TRUE(std::filesystem::create_directory(folder, error)) << folder << ": " << error.message();
-    Bytes edid = Corpus("DEL408E_B23CB4E2ADAC.bin");
+    Bytes edid = CorpusEDID("DEL408E_B23CB4E2ADAC.bin");
     auto utf16 = [](const std::string &text) {
         Bytes bytes = {0xFF, 0xFE};
         for (char c : text)
@@ -179,7 +172,7 @@ TEST(DisplayFiles, FailedImportsSayWhy) {
             if (!c.contents.empty()) std::fwrite(c.contents.data(), 1, c.contents.size(), file);
             std::fclose(file);
         }
-        FileDisplay target(Corpus("ACR00A0_0C4C080FE78C.bin"));
+        FileDisplay target(CorpusEDID("ACR00A0_0C4C080FE78C.bin"));
         Bytes before = target.Encoded();
         EXPECT_EQ(target.Import(path.c_str(), true), c.expected) << c.what;
         if (c.expected != ImportResult::Imported) EXPECT_EQ(target.Encoded(), before) << c.what;
@@ -222,7 +215,7 @@ TEST(DisplayFiles, ImportFailureTexts) {
 // empty CEA-861 block as block 1, as a saved override carries it; other formats and the record's
 // own image do not get it.
 TEST(DisplayFiles, DriverInformationFileAnnouncesRemovedExtensions) {
-    FileDisplay display(Corpus("ACR02FF_731407815439.bin"));
+    FileDisplay display(CorpusEDID("ACR02FF_731407815439.bin"));
     ASSERT_GT(display.GetExtensionBlocks().GetCount(), 0);
     display.GetExtensionBlocks().DeleteAll();
     TempPath inf, binary;
@@ -236,7 +229,7 @@ TEST(DisplayFiles, DriverInformationFileAnnouncesRemovedExtensions) {
         text += static_cast<char>(c);
     std::fclose(file);
     EXPECT_NE(text.find("HKR,EDID_OVERRIDE,\"1\",0x01,0x02,0x03,0x00,0x00"), std::string::npos);
-    FileDisplay imported(Corpus("DEL408E_B23CB4E2ADAC.bin"));
+    FileDisplay imported(CorpusEDID("DEL408E_B23CB4E2ADAC.bin"));
     ASSERT_EQ(imported.Import(inf.Path.c_str(), true), ImportResult::Imported);
     EXPECT_EQ(imported.GetExtensionBlocks().GetCount(), 0) << "the placeholder is no block";
 
@@ -247,7 +240,7 @@ TEST(DisplayFiles, DriverInformationFileAnnouncesRemovedExtensions) {
 }
 
 TEST(DisplayFiles, ExportFailures) {
-    FileDisplay display(Corpus("DEL408E_B23CB4E2ADAC.bin"));
+    FileDisplay display(CorpusEDID("DEL408E_B23CB4E2ADAC.bin"));
     EXPECT_FALSE(display.Export("/nonexistent/folder/file.bin", 1, "x"));
     TempPath file;
     EXPECT_FALSE(display.Export(file.Path.c_str(), 6, "x"));

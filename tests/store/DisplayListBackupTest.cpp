@@ -1,39 +1,25 @@
 #include "store/BackupFolderClass.h"
 #include "store/DisplayListClass.h"
-#include "store/LibraryLoaderClass.h"
 #include "store/MemoryRegistryClass.h"
-#include "store/MonitorInterfaceClass.h"
 #include "store/RegistryBackupClass.h"
 #include "store/RestoreScriptClass.h"
-#include "support/Fixtures.h"
-#include "support/TempFolder.h"
+#include "testbed/Fixtures.h"
+#include "testbed/MemoryDisplays.h"
+#include "testbed/TempFolder.h"
 
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
 const char *const Dell = "DEL408E_B23CB4E2ADAC.bin";
 const char *const Acer = "ACR00A0_0C4C080FE78C.bin";
 const char *const LG = "GSM7799_190EB723D71B.bin";
-
-struct Monitors : MonitorInterfaceClass {
-    std::set<std::string> Present;
-    bool IsPresent(const char *enumerator) override { return Present.count(enumerator) != 0; }
-};
-
-struct NoLibraries : LibraryLoaderClass {
-    void *Load(const char *) override { return nullptr; }
-    void *GetFunction(void *, const char *) override { return nullptr; }
-    void Release(void *) override {}
-};
 
 // The backup folder of the test's own, one level below a temporary folder so that the backup
 // has to make it.
@@ -41,12 +27,6 @@ struct TestFolder : BackupFolderClass {
     std::string Path;
     std::string GetPath() override { return Path; }
 };
-
-Bytes CorpusEDID(const std::string &name) {
-    Bytes edid = ReadFixture("corpus/" + name);
-    edid.resize(std::min<size_t>(edid.size() / 128 * 128, 512));
-    return edid;
-}
 
 std::string ReadText(const std::string &path) {
     std::ifstream file(path, std::ios::binary);
@@ -67,18 +47,15 @@ std::string Hex(const Bytes &bytes) {
 // value beside its block, the LG with an override, and a second Acer without one.
 class DisplayListBackup : public ::testing::Test {
   protected:
-    MemoryRegistryClass Registry;
-    Monitors Present;
-    NoLibraries Libraries;
+    MemoryDisplays Machine;
+    MemoryRegistryClass &Registry = Machine.Registry;
+    DisplayListClass &List = Machine.List;
     TempFolder Temp;
     TestFolder Folder;
-    std::string Log = Temp.File("test.log");
     Bytes DellEDID = CorpusEDID(Dell), AcerEDID = CorpusEDID(Acer), LGEDID = CorpusEDID(LG);
-    DisplayListClass List{Registry, Present, Libraries, Log.c_str()};
 
     void SetUp() override {
         Folder.Path = Temp.File("Backups");
-        Registry.PutKey(Branch);
         AddDisplay("DEL408E", "1", DellEDID, true);
         AddDisplay("ACR00A0", "1", AcerEDID, false);
         Registry.PutKey(Override("ACR00A0", "1"));
@@ -94,16 +71,13 @@ class DisplayListBackup : public ::testing::Test {
     }
     void AddDisplay(const std::string &device, const std::string &instance, const Bytes &edid,
                     bool active) {
-        std::string key = Branch + "\\" + device + "\\" + instance;
-        Registry.PutValue(key, "DeviceDesc", "x;" + device);
-        Registry.PutValue(key + "\\Device Parameters", "EDID", RegistryClass::TypeBinary, edid);
-        if (active) Present.Present.insert("DISPLAY\\" + device + "\\" + instance);
+        Machine.AddDisplay(device, instance, "x;" + device, edid, active);
     }
-    static std::string Parameters(const std::string &device, const std::string &instance) {
-        return Branch + "\\" + device + "\\" + instance + "\\Device Parameters";
+    std::string Parameters(const std::string &device, const std::string &instance) const {
+        return Machine.Parameters(device, instance);
     }
-    static std::string Override(const std::string &device, const std::string &instance) {
-        return Parameters(device, instance) + "\\EDID_OVERRIDE";
+    std::string Override(const std::string &device, const std::string &instance) const {
+        return Machine.Override(device, instance);
     }
     DisplayClass *Find(const std::string &device, const std::string &instance) {
         for (int i = 0; i < List.GetCount(); i++)

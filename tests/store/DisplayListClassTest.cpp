@@ -1,9 +1,11 @@
 #include "store/DisplayListClass.h"
 #include "model/Unset.h"
+#include "store/DisplayKeys.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MemoryRegistryClass.h"
 #include "store/MonitorInterfaceClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
+#include "testbed/NoDriverLibraries.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +20,7 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const std::string Branch = DisplayKeys::Branch;
 
 // Counts queries asked outside a batch: a load asks all of them inside one.
 struct FakeMonitors : MonitorInterfaceClass {
@@ -33,12 +35,6 @@ struct FakeMonitors : MonitorInterfaceClass {
     void EndQueries() override { InBatch = false; }
 };
 
-struct NoLibraries : LibraryLoaderClass {
-    void *Load(const char *) override { return nullptr; }
-    void *GetFunction(void *, const char *) override { return nullptr; }
-    void Release(void *) override {}
-};
-
 bool ChecksumsValid(const Bytes &block) {
     unsigned sum = 0;
     for (unsigned char b : block)
@@ -46,19 +42,11 @@ bool ChecksumsValid(const Bytes &block) {
     return sum % 256 == 0;
 }
 
-// A corpus EDID cut to whole blocks.
-Bytes CorpusEDID(const std::string &name) {
-    Bytes edid = ReadFixture("corpus/" + name);
-    edid.resize(edid.size() / 128 * 128);
-    if (edid.size() > 512) edid.resize(512);
-    return edid;
-}
-
 // A registry of display device instances and the surroundings a display list loads with.
 struct Machine {
     MemoryRegistryClass Registry;
     FakeMonitors Monitors;
-    NoLibraries Libraries;
+    NoDriverLibraries Libraries;
     std::string Log;
 
     Machine() {
@@ -140,7 +128,7 @@ TEST(DisplayList, LoadsEditableInstancesActiveFirst) {
 TEST(DisplayList, FailsOnlyWithoutTheEnumerationBranch) {
     MemoryRegistryClass empty;
     FakeMonitors monitors;
-    NoLibraries libraries;
+    NoDriverLibraries libraries;
     DisplayListClass list(empty, monitors, libraries, "unused.log");
     EXPECT_FALSE(list.Load());
     Machine machine;

@@ -1,3 +1,4 @@
+#include "store/DisplayKeys.h"
 #include "store/DisplayListClass.h"
 #include "store/LibraryLoaderClass.h"
 #include "store/MemoryRegistryClass.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-const std::string Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const std::string Branch = DisplayKeys::Branch;
 
 struct AllPresent : MonitorInterfaceClass {
     bool IsPresent(const char *) override { return true; }

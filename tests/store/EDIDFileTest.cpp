@@ -1,7 +1,7 @@
 #include "model/DisplayClass.h"
 #include "store/EDIDFileReaderClass.h"
 #include "store/EDIDFileWriterClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "model/PropertiesClass.h"
 #include "model/Unset.h"
 #include "store/MemoryRegistryClass.h"
+#include "store/PropertiesRegistryClass.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -58,14 +59,14 @@ struct Registry {
     bool Write(PropertiesClass &p, int slotsLeft) {
         RegistryClass::Key key = nullptr;
         EXPECT_EQ(registry.CreateKey(OverridePath, &key), 0);
-        bool result = p.WriteRegistry(registry, key, slotsLeft);
+        bool result = PropertiesRegistryClass::Write(p, registry, key, slotsLeft);
         registry.CloseKey(key);
         return result;
     }
     bool Read(PropertiesClass &p) {
         RegistryClass::Key key = nullptr;
         EXPECT_EQ(registry.OpenKey(OverridePath, RegistryClass::AccessQuery, &key), 0);
-        bool result = p.ReadRegistry(registry, key);
+        bool result = PropertiesRegistryClass::Read(p, registry, key);
         registry.CloseKey(key);
         return result;
     }

@@ -1,8 +1,8 @@
 #include "model/ExtensionBlockListClass.h"
 #include "store/FileDisplayClass.h"
 #include "store/SaveCheckClass.h"
-#include "support/Fixtures.h"
-#include "support/TempFolder.h"
+#include "testbed/Fixtures.h"
+#include "testbed/TempFolder.h"
 
 #include <cstring>
 #include <functional>

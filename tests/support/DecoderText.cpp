@@ -1,6 +1,6 @@
 #include "DecoderText.h"
 
-#include "Fixtures.h"
+#include "testbed/Fixtures.h"
 
 int Indent(const std::string &line) {
     size_t n = line.find_first_not_of(' ');

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "MainWindowDriver.h"
-#include "MemoryDisplays.h"
 #include "ModalDriver.h"
+#include "testbed/Fixtures.h"
+#include "testbed/MemoryDisplays.h"
 
 #include "model/DisplayClass.h"
 #include "ui/forms/TDisplayForm.h"

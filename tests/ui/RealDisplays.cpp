@@ -1,10 +1,11 @@
 #include "RealDisplays.h"
+#include "store/DisplayKeys.h"
 #include "support/WineRegistry.h"
 
 #include <algorithm>
 #include <cstdio>
 
-const char *const RealDisplays::Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const char *const RealDisplays::Branch = DisplayKeys::Branch;
 
 // A run that was killed leaves its devices behind, and their captions would stand beside this
 // run's: the devices of processes that are gone are removed first.

@@ -1,13 +1,10 @@
 #include "FormDriver.h"
 #include "MainWindowTest.h"
 #include "RealDisplays.h"
+#include "RealRegistry.h"
 
-#include "platform/win32/SystemLibraryLoaderClass.h"
-#include "platform/win32/SystemMonitorInterfaceClass.h"
-#include "platform/win32/Win32RegistryClass.h"
 #include "store/RegistryBackupClass.h"
 #include "support/ScopedVariable.h"
-#include "support/TempFolder.h"
 #include "support/WineRegistry.h"
 
 #include <fstream>
@@ -20,22 +17,11 @@ namespace {
 
 // The editor on Wine's registry with LOCALAPPDATA pointing into a folder of the test's, so that
 // the backups of its saves land there.
-class BackupOnOK : public MainWindow {
+class BackupOnOK : public RealRegistry {
   protected:
-    RealDisplays Displays;
-    Win32RegistryClass Registry;
-    SystemMonitorInterfaceClass Monitors;
-    SystemLibraryLoaderClass Libraries;
-    TempFolder Local;
-    std::string Log = Local.File("real.log");
-    DisplayListClass List{Registry, Monitors, Libraries, Log.c_str()};
     ScopedVariable LocalAppData{"LOCALAPPDATA", Local.GetPath()};
 
-    void SetUp() override {
-        Displays.AddDisplay("L", "1&1", "x;LG", CorpusEDID(LG));
-        Displays.AddDisplay("N", "1&1", "x;NEC", CorpusEDID(NEC));
-        Displays.AddDisplay("A", "1&1", "x;Acer", CorpusEDID(Acer));
-        Displays.AddOverride("A", "1&1", {CorpusEDID(Acer)});
+    void SeedMore() override {
         Bytes lg = CorpusEDID(LG);
         std::vector<Bytes> blocks;
         for (size_t at = 0; at < lg.size(); at += 128)
@@ -45,14 +31,6 @@ class BackupOnOK : public MainWindow {
         DWORD number = 0x01020304;
         WineRegistry::SetValue(Displays.Override("A", "1&1"), "Other", REG_DWORD, &number,
                                sizeof number);
-        Main = std::make_unique<TDisplayForm>(List, ProgramVariant::Editor);
-        ASSERT_TRUE(Main->FormCreate());
-        Main->Show();
-    }
-    void TearDown() override {
-        Main.reset();
-        MainWindow::TearDown();
-        std::remove(Log.c_str());
     }
     std::string BackupFolder() const { return Local.GetPath() + "\\Zentrel\\Backups"; }
     std::vector<std::string> Backups() const { return RegistryBackupClass(BackupFolder()).List(); }

@@ -2,7 +2,7 @@
 #include "MainWindowTest.h"
 
 #include "model/ExtensionBlockClass.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 #include "ui/forms/TExtensionBlockForm.h"
 
 #include <cstdio>

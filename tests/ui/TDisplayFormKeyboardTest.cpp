@@ -1,7 +1,7 @@
 #include "FormDriver.h"
 #include "KeyboardChecks.h"
 #include "MainWindowTest.h"
-#include "support/TempFolder.h"
+#include "testbed/TempFolder.h"
 
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TExtensionBlockForm.h"

@@ -2,8 +2,8 @@
 #include "LayoutChecks.h"
 #include "MainWindowDriver.h"
 #include "MainWindowTest.h"
-#include "MemoryDisplays.h"
 #include "ModalDriver.h"
+#include "testbed/MemoryDisplays.h"
 
 #include "app/Program.h"
 #include "model/DisplayClass.h"

@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 #include "MainWindowTest.h"
 #include "RealDisplays.h"
+#include "RealRegistry.h"
 
 #include "platform/win32/SystemLibraryLoaderClass.h"
 #include "platform/win32/SystemMonitorInterfaceClass.h"
@@ -17,7 +18,7 @@ namespace {
 
 const int StartTimeout = 180000; // a cold Wine on a busy machine starts slowly
 
-std::string TempFolder() {
+std::string ProgramFolder() {
     char folder[MAX_PATH];
     GetTempPathA(sizeof folder, folder);
     std::string path =
@@ -126,7 +127,7 @@ std::string LogEntry(const std::string &caption, const Bytes &edid) {
 class Programs : public ::testing::Test {
   protected:
     RealDisplays Displays;
-    std::string Folder = TempFolder();
+    std::string Folder = ProgramFolder();
 
     void SetUp() override {
         Displays.AddDisplay("N", "1&1", "x;NEC", CorpusEDID(NEC));
@@ -242,33 +243,6 @@ TEST_F(Programs, AFailingHandlerShowsItsErrorAndEndsWithCodeOne) {
         EXPECT_EQ(Displays.Snapshot(), before);
     }
 }
-
-// The editor on Wine's registry, driven through its controls; what OK writes is read back with
-// the registry functions.
-class RealRegistry : public MainWindow {
-  protected:
-    RealDisplays Displays;
-    Win32RegistryClass Registry;
-    SystemMonitorInterfaceClass Monitors;
-    SystemLibraryLoaderClass Libraries;
-    std::string Log = TempFolder() + "\\real.log";
-    DisplayListClass List{Registry, Monitors, Libraries, Log.c_str()};
-
-    void SetUp() override {
-        Displays.AddDisplay("L", "1&1", "x;LG", CorpusEDID(LG));
-        Displays.AddDisplay("N", "1&1", "x;NEC", CorpusEDID(NEC));
-        Displays.AddDisplay("A", "1&1", "x;Acer", CorpusEDID(Acer));
-        Displays.AddOverride("A", "1&1", {CorpusEDID(Acer)});
-        Main = std::make_unique<TDisplayForm>(List, ProgramVariant::Editor);
-        ASSERT_TRUE(Main->FormCreate());
-        Main->Show();
-    }
-    void TearDown() override {
-        Main.reset();
-        MainWindow::TearDown();
-        DeleteFileA(Log.c_str());
-    }
-};
 
 TEST_F(RealRegistry, OKWritesTheOverridesAndDeletesTheMarkedOne) {
     std::vector<std::string> before = Displays.Snapshot();

@@ -4,7 +4,7 @@
 #include "model/DisplayClass.h"
 #include "model/PropertiesClass.h"
 #include "model/Unset.h"
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 #include "ui/window/Application.h"
 
 #include <gtest/gtest.h>

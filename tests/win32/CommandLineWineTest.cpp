@@ -3,7 +3,7 @@
 #include "store/RegistryBackupClass.h"
 #include "support/CommandLineRun.h"
 #include "support/ScopedVariable.h"
-#include "support/TempFolder.h"
+#include "testbed/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "ui/ExportFileDialog.h"
 #include "ui/ImportFileDialog.h"
+#include "ui/ResourceIds.h"
 
 #include <cstdio>
 #include <functional>
@@ -66,7 +67,7 @@ TEST(ImportFileDialog, ReturnsThePathAndTheCompleteOption) {
             DialogDriver driver("Import", [&](HWND dialog) {
                 SetFileName(dialog, file);
                 HWND extra = FindWindowExA(dialog, nullptr, "#32770", nullptr);
-                HWND box = extra ? GetDlgItem(extra, 100) : nullptr;
+                HWND box = extra ? GetDlgItem(extra, ImportCompleteCheckBox) : nullptr;
                 if (!box) return;
                 found = true;
                 char caption[64];

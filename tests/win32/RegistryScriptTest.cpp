@@ -1,7 +1,7 @@
 #include "SeededDisplays.h"
 #include "store/EDIDFileWriterClass.h"
-#include "support/Fixtures.h"
 #include "support/WineRegistry.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

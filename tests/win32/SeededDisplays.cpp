@@ -1,14 +1,15 @@
 #include "SeededDisplays.h"
+#include "store/DisplayKeys.h"
 #include "support/WineRegistry.h"
 
-#include "support/Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-const std::string SeededDisplays::Branch = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const std::string SeededDisplays::Branch = DisplayKeys::Branch;
 
 void SeededDisplays::TearDown() {
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, (Branch + "\\" + DeviceA).c_str());
@@ -59,10 +60,4 @@ SeededDisplays::Values SeededDisplays::ReadValues(const std::string &key) {
 std::string SeededDisplays::LogText() {
     std::ifstream file(Log, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::vector<unsigned char> CorpusEDID(const char *name) {
-    std::vector<unsigned char> edid = ReadFixture(std::string("corpus/") + name);
-    edid.resize(edid.size() / 128 * 128);
-    return edid;
 }

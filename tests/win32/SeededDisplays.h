@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/WineRegistry.h"
+#include "testbed/Fixtures.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -37,6 +38,3 @@ class SeededDisplays : public ::testing::Test {
     // "SYSTEM\...\DISPLAY\<device>\<instance>\Device Parameters".
     static std::string Parameters(const std::string &device, const std::string &instance);
 };
-
-// A corpus EDID cut to whole blocks.
-std::vector<unsigned char> CorpusEDID(const char *name);

@@ -4,13 +4,15 @@
 // instances, each with a 256-byte "EDID" (a base block and a CEA-861 block), every other one
 // with an override. Seeded into the registry and removed again by the benchmark.
 
+#include "store/DisplayKeys.h"
+
 #include <string>
 #include <vector>
 #include <windows.h>
 
 namespace BenchDisplays {
 
-const char Branch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
+const char *const Branch = DisplayKeys::Branch;
 const int Devices = 100, InstancesPerDevice = 10;
 
 inline std::vector<unsigned char> TestEDID(int seed) {

@@ -6,7 +6,7 @@
 #include "platform/win32/SystemMonitorInterfaceClass.h"
 #include "platform/win32/Win32RegistryClass.h"
 #include "store/DisplayListClass.h"
-#include "store/LibraryLoaderClass.h"
+#include "testbed/NoDriverLibraries.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,12 +23,6 @@ using Clock = std::chrono::steady_clock;
 // Attributes the cost: the same load with no device presence queries.
 struct NoMonitors : MonitorInterfaceClass {
     bool IsPresent(const char *) override { return false; }
-};
-
-struct NoLibraries : LibraryLoaderClass {
-    void *Load(const char *) override { return nullptr; }
-    void *GetFunction(void *, const char *) override { return nullptr; }
-    void Release(void *) override {}
 };
 
 // What loading must read at the least: every instance's description, EDID and override values.
@@ -99,7 +93,7 @@ int main() {
 
         Win32RegistryClass registry;
         SystemMonitorInterfaceClass monitors;
-        NoLibraries libraries;
+        NoDriverLibraries libraries;
         DisplayListClass list(registry, monitors, libraries, logPath.c_str());
         start = Clock::now();
         list.Load();

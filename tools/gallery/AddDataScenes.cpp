@@ -54,7 +54,7 @@ void OpenList(int count, int bytesLeft, int selection) {
     static std::unique_ptr<DIDDetailedResolutionListClass> list;
     static std::unique_ptr<DetailedResolutionClass> reference;
     static std::unique_ptr<TDIDDetailedResolutionListForm> form;
-    list = std::make_unique<DIDDetailedResolutionListClass>(5);
+    list = std::make_unique<DIDDetailedResolutionListClass>();
     if (count > 0) {
         std::vector<unsigned char> block(SectionSize);
         block[0] = 0x03;

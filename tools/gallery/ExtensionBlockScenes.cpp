@@ -1,28 +1,25 @@
 #include "Scenes.h"
+#include "model/BaseBlockLayout.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/PropertiesClass.h"
+#include "testbed/Fixtures.h"
 #include "ui/forms/TExtensionBlockForm.h"
 #include "ui/window/Application.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Block `index` of a corpus EDID.
+// Block `index` of a corpus EDID; zeros where it has no such block.
 std::vector<unsigned char> CorpusBlock(const char *name, int index) {
-    std::vector<unsigned char> block(128);
-    std::string path = std::string(ZENTREL_CORPUS) + "/" + name;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (file) {
-        std::fseek(file, 128 * index, SEEK_SET);
-        if (std::fread(block.data(), 1, block.size(), file) != block.size()) block.assign(128, 0);
-        std::fclose(file);
-    }
-    return block;
+    std::vector<unsigned char> edid = CorpusEDID(name);
+    size_t at = static_cast<size_t>(EDIDImage::BlockSize) * index;
+    if (edid.size() < at + EDIDImage::BlockSize)
+        return std::vector<unsigned char>(EDIDImage::BlockSize, 0);
+    return std::vector<unsigned char>(edid.begin() + at, edid.begin() + at + EDIDImage::BlockSize);
 }
 
 void Open(const ExtensionBlockClass &block) {

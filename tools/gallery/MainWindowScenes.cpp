@@ -1,70 +1,25 @@
 #include "Scenes.h"
-#include "store/DisplayListClass.h"
-#include "store/LibraryLoaderClass.h"
-#include "store/MemoryRegistryClass.h"
-#include "store/MonitorInterfaceClass.h"
+#include "testbed/Fixtures.h"
+#include "testbed/MemoryDisplays.h"
 #include "ui/forms/TDisplayForm.h"
 #include "ui/forms/TSaveReviewForm.h"
 #include "ui/window/Application.h"
 
-#include <cstdio>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 
-const char Branch[] = "SYSTEM\\CurrentControlSet\\Enum\\DISPLAY";
-
-struct Monitors : MonitorInterfaceClass {
-    std::set<std::string> Present;
-    bool IsPresent(const char *enumerator) override { return Present.count(enumerator) != 0; }
-};
-
-struct NoLibraries : LibraryLoaderClass {
-    void *Load(const char *) override { return nullptr; }
-    void *GetFunction(void *, const char *) override { return nullptr; }
-    void Release(void *) override {}
-};
-
-std::vector<unsigned char> Corpus(const char *name) {
-    std::vector<unsigned char> edid(512);
-    std::string path = std::string(ZENTREL_CORPUS) + "/" + name;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    size_t size = file ? std::fread(edid.data(), 1, edid.size(), file) : 0;
-    if (file) std::fclose(file);
-    edid.resize(size / 128 * 128);
-    return edid;
-}
-
-// The diagnostic log of the scenes' loads goes to the temporary folder, not the working folder.
-std::string LogPath() {
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    return std::string(folder) + "zentrel-gallery.log";
-}
-
 // A few displays in an in-memory registry, and the main window of the editor on them.
 struct MainWindowScene {
-    MemoryRegistryClass Registry;
-    Monitors Present;
-    NoLibraries Libraries;
-    std::string Log = LogPath();
-    DisplayListClass Displays{Registry, Present, Libraries, Log.c_str()};
+    MemoryDisplays Machine;
     std::unique_ptr<TDisplayForm> Window;
 
     void Add(const char *device, const char *description, const char *corpus, bool active) {
-        std::string key = std::string(Branch) + "\\" + device + "\\1&0";
-        Registry.PutValue(key, "DeviceDesc", description);
-        Registry.PutKey(key + "\\Device Parameters");
-        if (corpus)
-            Registry.PutValue(key + "\\Device Parameters", "EDID", RegistryClass::TypeBinary,
-                              Corpus(corpus));
-        if (active) Present.Present.insert(std::string("DISPLAY\\") + device + "\\1&0");
+        Machine.AddDisplay(device, "1&0", description,
+                           corpus ? CorpusEDID(corpus) : MemoryDisplays::Bytes(), active);
     }
     TDisplayForm &Open() {
-        Window = std::make_unique<TDisplayForm>(Displays, ProgramVariant::Editor);
+        Window = std::make_unique<TDisplayForm>(Machine.List, ProgramVariant::Editor);
         Window->FormCreate();
         Window->Show();
         return *Window;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int CollectionSlots = 31;
+const int CollectionSlots = TVResolutionListClass::BlockCapacity;
 
 // Opens the list window on a block read with `room` bytes for its descriptors, a row selected.
 void OpenList(std::vector<unsigned char> block, int room, int selected) {
@@ -18,7 +18,7 @@ void OpenList(std::vector<unsigned char> block, int room, int selected) {
     static std::unique_ptr<TTVResolutionListForm> form;
     int header = block[0] >= 0xE0 ? 2 : 1;
     block.resize(header + room);
-    element = std::make_unique<TVResolutionListClass>(CollectionSlots);
+    element = std::make_unique<TVResolutionListClass>();
     element->Read(block.data(), static_cast<int>(block.size()));
     form = std::make_unique<TTVResolutionListForm>(nullptr);
     form->SetElement(element.get());

@@ -1,11 +1,17 @@
 #include "ui/forms/TAddCEADataForm.h"
 
 TAddCEADataForm::TAddCEADataForm(Form *owner) : TAddDataForm(owner) {
-    // By choice number.
-    RadioButton *const buttons[AddCEADataClass::ChoiceCount] = {
-        &TVRadioButton,          &AudioRadioButton,           &SpeakerRadioButton,
-        &HDMIRadioButton,        &HDMI2RadioButton,           &FreeSyncRadioButton,
-        &ColorimetryRadioButton, &VideoCapabilityRadioButton, &HDRStaticRadioButton,
+    // The kind table orders them.
+    const KindButton buttons[] = {
+        {CEAKind::TVResolutions, &TVRadioButton},
+        {CEAKind::AudioFormats, &AudioRadioButton},
+        {CEAKind::SpeakerSetup, &SpeakerRadioButton},
+        {CEAKind::HDMISupport, &HDMIRadioButton},
+        {CEAKind::HDMI2Support, &HDMI2RadioButton},
+        {CEAKind::FreeSyncRange, &FreeSyncRadioButton},
+        {CEAKind::Colorimetry, &ColorimetryRadioButton},
+        {CEAKind::VideoCapability, &VideoCapabilityRadioButton},
+        {CEAKind::HDRStaticMetadata, &HDRStaticRadioButton},
     };
     CreateControls(AddCEADataClass(), buttons);
 }

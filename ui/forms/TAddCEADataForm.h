@@ -3,7 +3,7 @@
 #include "model/AddCEADataClass.h"
 #include "ui/forms/TAddDataForm.h"
 
-// "Add Data Block" for a CEA-861 extension block: nine kinds of data block.
+// "Add Data Block" for a CEA-861 extension block: the kinds of data block its windows edit.
 class TAddCEADataForm : public TAddDataForm {
   public:
     explicit TAddCEADataForm(Form *owner);

@@ -1,10 +1,10 @@
 #include "ui/forms/TAddDIDDataForm.h"
 
 TAddDIDDataForm::TAddDIDDataForm(Form *owner) : TAddDataForm(owner) {
-    // By choice number.
-    RadioButton *const buttons[AddDIDDataClass::ChoiceCount] = {
-        &DetailedResolutionsRadioButton,
-        &TiledDisplayTopologyRadioButton,
+    // The kind table orders them.
+    const KindButton buttons[] = {
+        {DIDKind::DetailedResolutions, &DetailedResolutionsRadioButton},
+        {DIDKind::TiledTopology, &TiledDisplayTopologyRadioButton},
     };
     CreateControls(AddDIDDataClass(), buttons);
 }

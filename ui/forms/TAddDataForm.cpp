@@ -1,6 +1,7 @@
 #include "ui/forms/TAddDataForm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 const int CaptionSize = 64;
@@ -10,12 +11,16 @@ TAddDataForm::TAddDataForm(Form *owner) : TCommonForm(owner, "Add Data Block") {
     OnShow = [this] { Refresh(nullptr); };
 }
 
-void TAddDataForm::CreateControls(const AddDataClass &kinds, RadioButton *const *buttons) {
+void TAddDataForm::CreateControls(const AddDataClass &kinds, const KindButton *buttons, int count) {
     // Creation order is the tab order.
     TypeGroupBox.Create(*this, " Type ");
     char caption[CaptionSize];
     for (int choice = 0; kinds.GetChoiceText(choice, caption, sizeof caption); choice++) {
-        RadioButton *button = buttons[choice];
+        const KindButton *entry = std::find_if(buttons, buttons + count, [&](const KindButton &b) {
+            return b.Kind == kinds.GetKind(choice);
+        });
+        if (entry == buttons + count) throw std::logic_error("no button for a kind offered");
+        RadioButton *button = entry->Button;
         button->Create(*this, caption);
         button->OnClick = [this, choice] { TypeRadioButtonClick(choice); };
         Buttons.push_back(button);

@@ -24,12 +24,23 @@ class TAddDataForm : public TCommonForm {
     PushButton FormCancelButton;
 
   protected:
+    // The radio button of one kind of data block.
+    struct KindButton {
+        int Kind;
+        RadioButton *Button;
+    };
+
     explicit TAddDataForm(Form *owner);
-    // Creates the group with one button per kind of `kinds`, in table order, and lays them out.
-    void CreateControls(const AddDataClass &kinds, RadioButton *const *buttons);
+    // Creates the group with the button of each choice of `kinds`, in the order of the choices,
+    // and lays them out. `buttons` has one button for every kind offered.
+    template <int N>
+    void CreateControls(const AddDataClass &kinds, const KindButton (&buttons)[N]) {
+        CreateControls(kinds, buttons, N);
+    }
     void SetChoices(AddDataClass *element) { Element = element; }
 
   private:
+    void CreateControls(const AddDataClass &kinds, const KindButton *buttons, int count);
     void Layout();
 
     std::vector<RadioButton *> Buttons;

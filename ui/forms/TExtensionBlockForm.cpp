@@ -59,43 +59,11 @@ const int CEAColumnDivisor = 12;
 const int DIDColumns[] = {9, 2, 5, 8}; // twenty-fourths
 const int DIDColumnDivisor = 24;
 
-// The slots of the lists that the element windows edit.
-const int TVSlots = 31;
-const int AudioSlots = 10;
-const int DIDTimingSlots = 5;
 // A data block whose payload the windows size from the room left: as large as a header allows.
 const int FullPayloadSpace = CEAHeader::MaxLength;
 // Bytes of a new data block's header, taken from the room left before its payload.
 const int CEAHeaderSize = CEAHeader::Size;
 const int DIDHeaderSize = DIDHeader::Size;
-
-// Which window edits a CEA-861 data block of each kind: its add choice.
-struct KindChoice {
-    int Kind;
-    int Choice;
-};
-const KindChoice CEAKindChoices[] = {
-    {CEAKind::TVResolutions, AddCEADataClass::TVResolutions},
-    {CEAKind::YCbCr420Resolutions, AddCEADataClass::TVResolutions},
-    {CEAKind::AudioFormats, AddCEADataClass::AudioFormats},
-    {CEAKind::SpeakerSetup, AddCEADataClass::SpeakerSetup},
-    {CEAKind::HDMISupport, AddCEADataClass::HDMISupport},
-    {CEAKind::HDMI2Support, AddCEADataClass::HDMI2Support},
-    {CEAKind::FreeSyncRange, AddCEADataClass::FreeSyncRange},
-    {CEAKind::Colorimetry, AddCEADataClass::Colorimetry},
-    {CEAKind::VideoCapability, AddCEADataClass::VideoCapability},
-    {CEAKind::HDRStaticMetadata, AddCEADataClass::HDRStaticMetadata},
-};
-const KindChoice DIDKindChoices[] = {
-    {DIDKind::DetailedResolutions, AddDIDDataClass::DetailedResolutions},
-    {DIDKind::TiledTopology, AddDIDDataClass::TiledDisplayTopology},
-};
-
-template <int N> int ChoiceOf(const KindChoice (&table)[N], int kind) {
-    for (const KindChoice &entry : table)
-        if (entry.Kind == kind) return entry.Choice;
-    return -1;
-}
 
 // Names a window class as a value, for a generic lambda to open.
 template <class Window> struct Type { using type = Window; };
@@ -566,7 +534,7 @@ void TExtensionBlockForm::CEADataAddButtonClick() {
 
 void TExtensionBlockForm::CEADataEditButtonClick() {
     int s = CEADataListBox.GetItemIndex();
-    int choice = ChoiceOf(CEAKindChoices, Block->GetCEADataList().GetKind(s));
+    int choice = AddCEADataClass::EditChoiceOf(Block->GetCEADataList().GetKind(s));
     if (choice >= 0) EditCEAData(choice, s);
 }
 
@@ -579,7 +547,7 @@ void TExtensionBlockForm::DIDDataAddButtonClick() {
 
 void TExtensionBlockForm::DIDDataEditButtonClick() {
     int s = DIDDataListBox.GetItemIndex();
-    int choice = ChoiceOf(DIDKindChoices, Block->GetDIDDataList().GetKind(s));
+    int choice = AddDIDDataClass::EditChoiceOf(Block->GetDIDDataList().GetKind(s));
     if (choice >= 0) EditDIDData(choice, s);
 }
 
@@ -602,14 +570,14 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
     };
     switch (choice) {
     case AddCEADataClass::TVResolutions: {
-        TVResolutionListClass element(TVSlots);
+        TVResolutionListClass element;
         if (adding) element.SetMaxSize(room);
         prepare(element);
         edit(Type<TTVResolutionListForm>(), element);
         break;
     }
     case AddCEADataClass::AudioFormats: {
-        AudioFormatListClass element(AudioSlots);
+        AudioFormatListClass element;
         if (adding) element.SetMaxSize(room);
         prepare(element);
         edit(Type<TAudioFormatListForm>(), element);
@@ -699,7 +667,7 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
     };
     switch (choice) {
     case AddDIDDataClass::DetailedResolutions: {
-        DIDDetailedResolutionListClass element(DIDTimingSlots);
+        DIDDetailedResolutionListClass element;
         if (adding)
             element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
         else

@@ -1,6 +1,6 @@
 #include "ui/window/CallbackGuard.h"
 
-#include "ui/window/Application.h"
+#include "ui/window/MessageDialog.h"
 
 #include <windows.h>
 
@@ -16,10 +16,7 @@ bool CallbackGuard::HasFailed() {
 }
 
 void CallbackGuard::ShowError(const char *text) {
-    // Task-modal: every window of the program is disabled while the message is up, so no click
-    // reaches a button behind it.
-    MessageBoxA(nullptr, text, Application::GetTitle().c_str(),
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageDialog::ShowProgramError(text);
 }
 
 void CallbackGuard::Fail(const char *text) {

@@ -1,5 +1,6 @@
 #include "ui/window/MessageDialog.h"
 
+#include "ui/window/Application.h"
 #include "ui/window/Form.h"
 
 namespace {
@@ -19,6 +20,10 @@ int Show(Form *owner, const std::string &text, const std::string &title, UINT st
 }
 
 } // namespace
+
+void MessageDialog::ShowProgramError(const std::string &text) {
+    Show(nullptr, text, Application::GetTitle(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
 
 void MessageDialog::ShowError(Form *owner, const std::string &text, const std::string &title) {
     Show(owner, text, title, MB_OK | MB_ICONERROR);

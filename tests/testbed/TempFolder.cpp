@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "testbed/TempFolder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,3 +7,5 @@
 std::vector<unsigned char> ReadFixture(const std::string &name);
 // The names of the files in a fixture folder whose names end in `suffix`, sorted.
 std::vector<std::string> ListFixtures(const std::string &folder, const std::string &suffix);
+// A real EDID of the fixture corpus (tests/fixtures/corpus), cut to whole blocks of at most four.
+std::vector<unsigned char> CorpusEDID(const std::string &name);

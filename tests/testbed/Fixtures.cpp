@@ -1,4 +1,4 @@
-#include "Fixtures.h"
+#include "testbed/Fixtures.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -8,6 +8,12 @@
 std::vector<unsigned char> ReadFixture(const std::string &name) {
     std::ifstream file(std::string(ZENTREL_FIXTURES) + "/" + name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<unsigned char> CorpusEDID(const std::string &name) {
+    std::vector<unsigned char> edid = ReadFixture("corpus/" + name);
+    edid.resize(std::min<size_t>(edid.size() / 128 * 128, 512));
+    return edid;
 }
 
 std::vector<std::string> ListFixtures(const std::string &folder, const std::string &suffix) {
