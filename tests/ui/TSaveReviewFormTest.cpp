@@ -2,13 +2,10 @@
 #include "LayoutChecks.h"
 #include "MainWindowTest.h"
 #include "RealDisplays.h"
+#include "RealRegistry.h"
 
-#include "platform/win32/SystemLibraryLoaderClass.h"
-#include "platform/win32/SystemMonitorInterfaceClass.h"
-#include "platform/win32/Win32RegistryClass.h"
 #include "store/RegistryBackupClass.h"
 #include "support/ScopedVariable.h"
-#include "support/TempFolder.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TSaveReviewForm.h"
 
@@ -24,41 +21,23 @@ using ModalDriver::InWindow;
 // A laptop panel whose EDID a save writes as it is: no rule of the program changes it.
 const char *const Panel = "BOE083B_9D5FD9CAAFE5.bin";
 
-// What `check` prints for the Acer's recorded EDID, checksums left out: the rule lines of a save
+// What `check` prints for the NEC's recorded EDID, checksums left out: the rule lines of a save
 // of it. A second detailed timing takes the slot the name would move into, so that line goes.
-const char *const AcerEstablished =
-    "byte 35: established timings the model has no item for dropped: 720x400 @ 70 Hz, "
-    "640x480 @ 67 Hz";
-const char *const AcerRangeLimits = "bytes 75, 77-87: range limits descriptor not written: a "
-                                    "recorded EDID's range limits are not included";
-const char *const AcerSerialNumber = "bytes 111, 113-125: serial number descriptor not written: "
-                                     "a recorded EDID's serial number is not included";
+const char *const NECEstablished =
+    "bytes 35-37: established timings the model has no item for dropped: 720x400 @ 70 Hz, "
+    "640x480 @ 67 Hz, 832x624 @ 75 Hz, 1152x870 @ 75 Hz";
+const char *const NECRangeLimits = "bytes 75, 77-86: range limits descriptor not written: a "
+                                   "recorded EDID's range limits are not included";
+const char *const NECSerialNumber = "bytes 111, 113-125: serial number descriptor not written: "
+                                    "a recorded EDID's serial number is not included";
 
-// The editor on Wine's registry, with the Acer and the panel as recorded EDIDs (no overrides)
-// and the backups going into a folder of the test's.
-class SaveReview : public MainWindow {
+// The editor on Wine's registry with a laptop panel beside the three displays, and the backups
+// going into a folder of the test's.
+class SaveReview : public RealRegistry {
   protected:
-    RealDisplays Displays;
-    Win32RegistryClass Registry;
-    SystemMonitorInterfaceClass Monitors;
-    SystemLibraryLoaderClass Libraries;
-    TempFolder Local;
-    std::string Log = Local.File("real.log");
-    DisplayListClass List{Registry, Monitors, Libraries, Log.c_str()};
     ScopedVariable LocalAppData{"LOCALAPPDATA", Local.GetPath()};
 
-    void SetUp() override {
-        Displays.AddDisplay("A", "1&1", "x;Acer", CorpusEDID(Acer));
-        Displays.AddDisplay("B", "1&1", "x;Panel", CorpusEDID(Panel));
-        Main = std::make_unique<TDisplayForm>(List, ProgramVariant::Editor);
-        ASSERT_TRUE(Main->FormCreate());
-        Main->Show();
-    }
-    void TearDown() override {
-        Main.reset();
-        MainWindow::TearDown();
-        std::remove(Log.c_str());
-    }
+    void SeedMore() override { Displays.AddDisplay("B", "1&1", "x;Panel", CorpusEDID(Panel)); }
     std::vector<std::string> Backups() const {
         return RegistryBackupClass(Local.GetPath() + "\\Zentrel\\Backups").List();
     }
@@ -91,7 +70,7 @@ std::vector<std::string> Lines(const TSaveReviewForm &w) {
 }
 
 TEST_F(SaveReview, TheOverclockShowsItsRuleLinesAndSaves) {
-    AddOverclock("ACR00A0");
+    AddOverclock("NEC79F6");
     std::vector<std::string> lines;
     std::string backupLine;
     ModalDriver::Expectation review = InWindow<TSaveReviewForm>("Save", [&](TSaveReviewForm &w) {
@@ -112,15 +91,15 @@ TEST_F(SaveReview, TheOverclockShowsItsRuleLinesAndSaves) {
     EXPECT_EQ(lines,
               (std::vector<std::string>{
                   Main->DisplayComboBox.GetLine(Main->DisplayComboBox.GetItemIndex()),
-                  AcerEstablished, AcerRangeLimits, "To keep it: Properties: Include range limits",
-                  AcerSerialNumber, "To keep it: Properties: Include serial number"}));
+                  NECEstablished, NECRangeLimits, "To keep it: Properties: Include range limits",
+                  NECSerialNumber, "To keep it: Properties: Include serial number"}));
     EXPECT_EQ(ModalDriver::TakeEndRequest(), 0);
 
     std::vector<std::string> backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backupLine, "Backup of the values the save replaces: " + List.GetLastBackup());
     Bytes block0;
-    ASSERT_TRUE(RealDisplays::Query(Displays.Override("A", "1&1"), "0", &block0));
+    ASSERT_TRUE(RealDisplays::Query(Displays.Override("N", "1&1"), "0", &block0));
     // The new timing in the second slot has the monitor's image size, as the first has.
     EXPECT_EQ(Bytes(block0.begin() + 72 + 12, block0.begin() + 72 + 15),
               Bytes(block0.begin() + 54 + 12, block0.begin() + 54 + 15));
@@ -131,7 +110,7 @@ TEST_F(SaveReview, TheOverclockShowsItsRuleLinesAndSaves) {
 // left behind and the focus on OK, as it was.
 TEST_F(SaveReview, CancelWritesNothing) {
     std::vector<std::string> before = Displays.Snapshot();
-    AddOverclock("ACR00A0");
+    AddOverclock("NEC79F6");
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
         ModalDriver::Expectation review =
