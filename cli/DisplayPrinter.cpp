@@ -1,6 +1,7 @@
 #include "cli/DisplayPrinter.h"
 
 #include "cli/Console.h"
+#include "cli/JsonText.h"
 #include "model/AudioFormatClass.h"
 #include "model/AudioFormatListClass.h"
 #include "model/BaseBlockLayout.h"
@@ -13,11 +14,11 @@
 #include "model/ExtensionBlockClass.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/HDMISupportClass.h"
+#include "model/ListRows.h"
 #include "model/StandardResolutionClass.h"
 #include "model/TVResolutionClass.h"
 #include "model/TVResolutionListClass.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -29,9 +30,6 @@ const int Indent = 2;
 
 // A block sized as the extension block window makes it for editing: as large as a header allows.
 const int HDMIPayload = CEAHeader::MaxLength;
-
-// Property rows fill the detailed list while it has no more than this many rows.
-const int DetailedRowsShown = 4;
 
 std::string Trimmed(const char *text) {
     std::string trimmed = text;
@@ -46,33 +44,91 @@ void DisplayPrinter::Heading(int depth, const std::string &caption) {
     Row(depth, Trimmed(caption.c_str()));
 }
 
-void DisplayPrinter::Row(int depth, const std::string &text) {
-    std::string line = std::string(depth * Indent, ' ') + text;
+void DisplayPrinter::Row(int depth, const std::string &text, std::vector<std::string> columns) {
+    std::string line = text;
     line.erase(line.find_last_not_of(' ') + 1);
-    Out.PrintLine(line);
+    Lines.push_back({depth, line, std::move(columns)});
 }
 
-void DisplayPrinter::Columns(int depth, const char *format, ...) {
+void DisplayPrinter::ColumnRow(int depth, const ListRows::Row &row, const char *format) {
+    if (!row.IsElement || row.Columns.size() != 4) return Row(depth, row.GetText());
     char text[TextSize];
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    Row(depth, text);
+    std::snprintf(text, sizeof text, format, row.Columns[0].c_str(), row.Columns[1].c_str(),
+                  row.Columns[2].c_str(), row.Columns[3].c_str());
+    Row(depth, text, row.Columns);
 }
 
-void DisplayPrinter::DataBlockRow(int depth, const char *kind, int size, const char *summary) {
-    Columns(depth, "%-22s%3d byte%-3s%s", kind, size, size == 1 ? "" : "s", summary);
+void DisplayPrinter::PrintText() {
+    for (const Line &line : Lines)
+        Out.PrintLine(line.Text.empty() ? "" : std::string(line.Depth * Indent, ' ') + line.Text);
 }
 
-void DisplayPrinter::Print(DisplayClass &display) {
+// The display's caption, then its groups with the lines under each as their rows.
+void DisplayPrinter::PrintJson() {
+    std::string out = "{\"caption\": " + JsonText::Quote(Lines.front().Text) + ", \"groups\": ";
+    size_t at = 1;
+    JsonLines(at, -1, "", out);
+    out += "}";
+    size_t start = 0;
+    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+        Out.PrintLine(out.substr(start, end - start));
+    Out.PrintLine(out.substr(start));
+}
+
+void DisplayPrinter::JsonLines(size_t &at, int parentDepth, const std::string &indent,
+                               std::string &out) {
+    out += "[";
+    bool first = true;
+    while (at < Lines.size() && Lines[at].Depth > parentDepth) {
+        const Line &line = Lines[at++];
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += indent + "  {\"text\": " + JsonText::Quote(line.Text);
+        if (!line.Columns.empty()) {
+            out += ", \"columns\": [";
+            for (size_t i = 0; i < line.Columns.size(); i++)
+                out += (i ? ", " : "") + JsonText::Quote(line.Columns[i]);
+            out += "]";
+        }
+        if (at < Lines.size() && Lines[at].Depth > line.Depth) {
+            out += ", \"rows\": ";
+            JsonLines(at, line.Depth, indent + "  ", out);
+        }
+        out += "}";
+    }
+    out += first ? "]" : "\n" + indent + "]";
+}
+
+void DisplayPrinter::Rows(int depth, const ListRows::Rows &rows) {
+    for (const ListRows::Row &row : rows)
+        Row(depth, row.GetText());
+}
+
+void DisplayPrinter::Print(DisplayClass &display, bool json) {
+    Lines.clear();
     char caption[TextSize];
     display.GetText(caption, sizeof caption, true);
     Row(0, caption);
+    PrintProperties(display);
     PrintEstablished(display);
-    PrintDetailed(display);
-    PrintStandard(display);
+    Heading(0, ListRows::SlotsCaption(display.GetDetailedResolutions(), ListRows::DetailedCaption));
+    Rows(1, ListRows::Detailed(display, Dash));
+    StandardResolutionListClass &standard = display.GetStandardResolutions();
+    Heading(0, ListRows::SlotsCaption(standard, ListRows::StandardCaption));
+    Rows(1, ListRows::Standard(standard));
     PrintExtensionBlocks(display);
+    if (json)
+        PrintJson();
+    else
+        PrintText();
+}
+
+// What the display's Edit... window shows.
+void DisplayPrinter::PrintProperties(DisplayClass &display) {
+    Heading(0, "Properties");
+    PropertiesClass properties;
+    display.CopyPropertiesTo(properties);
+    Rows(1, ListRows::Properties(properties));
 }
 
 void DisplayPrinter::PrintEstablished(DisplayClass &display) {
@@ -85,171 +141,81 @@ void DisplayPrinter::PrintEstablished(DisplayClass &display) {
             Row(1, text);
 }
 
-// The four descriptor slots as the EDID will hold them: resolutions, the slots standard timings
-// take, then the property descriptors.
-void DisplayPrinter::PrintDetailed(DisplayClass &display) {
-    DetailedResolutionListClass &list = display.GetDetailedResolutions();
-    char text[TextSize];
-    list.GetSlotsLeftText(" Detailed resolutions ", text, sizeof text);
-    Heading(0, text);
-    int rows = 0;
-    DetailedResolutionClass resolution(0);
-    for (int i = 0; list.Get(i, resolution); i++)
-        if (resolution.GetText(text, sizeof text, Dash)) {
-            Row(1, text);
-            rows++;
-        }
-    PropertiesClass &properties = display.GetProperties();
-    if (rows == 0 && properties.GetSlotsNeeded() < list.GetCapacity()) {
-        Row(1, "No detailed resolutions");
-        rows++;
-    }
-    for (int j = 0; display.GetReservedRowText(j, text, sizeof text); j++, rows++)
-        Row(1, text);
-    for (int j = 0; j < DetailedRowsShown && rows < DetailedRowsShown; j++)
-        if (properties.GetText(j, text, sizeof text)) {
-            Row(1, text);
-            rows++;
-        }
-}
-
-void DisplayPrinter::PrintStandard(DisplayClass &display) {
-    StandardResolutionListClass &list = display.GetStandardResolutions();
-    char text[TextSize];
-    list.GetSlotsLeftText(" Standard resolutions ", text, sizeof text);
-    Heading(0, text);
-    StandardResolutionClass resolution;
-    int rows = 0;
-    for (int i = 0; list.Get(i, resolution); i++, rows++)
-        if (resolution.GetText(text, sizeof text)) Row(1, text);
-    if (rows == 0) Row(1, "No standard resolutions");
-}
-
 void DisplayPrinter::PrintExtensionBlocks(DisplayClass &display) {
     ExtensionBlockListClass &list = display.GetExtensionBlocks();
-    char text[TextSize];
-    list.GetSlotsLeftText(" Extension blocks ", text, sizeof text);
-    Heading(0, text);
+    Heading(0, ListRows::SlotsCaption(list, ListRows::ExtensionCaption));
+    ListRows::Rows rows = ListRows::ExtensionBlocks(list);
     ExtensionBlockClass block;
-    int rows = 0;
-    for (int i = 0; list.Get(i, block); i++, rows++) {
-        block.GetText(text, sizeof text);
-        Row(1, text);
-        PrintExtensionBlock(block);
+    for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+        Row(1, rows[i].GetText());
+        if (rows[i].IsElement && list.Get(i, block)) PrintExtensionBlock(block);
     }
-    if (rows == 0) Row(1, "No extension blocks");
 }
 
 // What the extension block window shows for the block's type.
 void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
     int type = block.GetType();
-    char text[TextSize];
     if (type == ExtensionBlockClass::CEA861 || type == ExtensionBlockClass::VTBEXT) {
-        DetailedResolutionListClass &detailed = block.GetDetailedList();
-        detailed.GetSlotsLeftText(" Detailed resolutions ", text, sizeof text);
-        Heading(2, text);
-        DetailedResolutionClass resolution(0);
-        int rows = 0;
-        for (int i = 0; detailed.Get(i, resolution); i++, rows++)
-            if (resolution.GetText(text, sizeof text, Dash)) Row(3, text);
-        if (rows == 0 && detailed.GetCapacity() > 0) Row(3, "No detailed resolutions");
-        for (int j = 0; block.GetBorrowedSlotText(j, text, sizeof text); j++)
-            Row(3, text);
+        Heading(2, ListRows::SlotsCaption(block.GetDetailedList(), ListRows::DetailedCaption));
+        Rows(3, ListRows::BlockDetailed(block, Dash));
     }
     if (type == ExtensionBlockClass::CEA861) {
         CEADataListClass &data = block.GetCEADataList();
-        data.GetBytesLeftText(" Data blocks ", text, sizeof text);
-        Heading(2, text);
+        Heading(2, ListRows::BytesCaption(data, ListRows::DataCaption));
         PrintCEADataBlocks(data);
     } else if (type == ExtensionBlockClass::VTBEXT) {
         StandardResolutionListClass &standard = block.GetStandardList();
-        standard.GetSlotsLeftText(" Standard resolutions ", text, sizeof text);
-        Heading(2, text);
-        StandardResolutionClass resolution;
-        int rows = 0;
-        for (int i = 0; standard.Get(i, resolution); i++, rows++)
-            if (resolution.GetText(text, sizeof text)) Row(3, text);
-        if (rows == 0) Row(3, "No standard resolutions");
+        Heading(2, ListRows::SlotsCaption(standard, ListRows::StandardCaption));
+        Rows(3, ListRows::Standard(standard));
     } else if (type == ExtensionBlockClass::DisplayID) {
         DIDDataListClass &data = block.GetDIDDataList();
-        data.GetBytesLeftText(" Data blocks ", text, sizeof text);
-        Heading(2, text);
+        Heading(2, ListRows::BytesCaption(data, ListRows::DataCaption));
         PrintDIDDataBlocks(data);
     }
 }
 
+void DisplayPrinter::DataBlockRow(int depth, const ListRows::Row &row) {
+    ColumnRow(depth, row, "%-22s%3s%-8s%s");
+}
+
 void DisplayPrinter::PrintCEADataBlocks(CEADataListClass &list) {
-    if (list.GetCount() == 0) Row(3, "No data blocks");
-    char kind[TextSize], summary[TextSize];
-    for (int i = 0; i < list.GetCount(); i++) {
-        list.GetKindText(i, kind, sizeof kind);
-        list.GetSummaryText(i, summary, sizeof summary);
-        DataBlockRow(3, kind, list.GetItemSize(i), summary);
+    ListRows::Rows rows = ListRows::DataBlocks(list);
+    for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+        DataBlockRow(3, rows[i]);
+        if (!rows[i].IsElement) continue;
         switch (list.GetKind(i)) {
         case CEAKind::TVResolutions:
-        case CEAKind::YCbCr420Resolutions: PrintTVResolutions(list, i); break;
-        case CEAKind::AudioFormats: PrintAudioFormats(list, i); break;
-        case CEAKind::HDMISupport: PrintHDMIResolutions(list, i); break;
+        case CEAKind::YCbCr420Resolutions: {
+            TVResolutionListClass resolutions;
+            if (list.Get(i, resolutions)) Rows(4, ListRows::TVResolutions(resolutions));
+            break;
+        }
+        case CEAKind::AudioFormats: {
+            AudioFormatListClass formats;
+            if (list.Get(i, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
+            break;
+        }
+        case CEAKind::HDMISupport: {
+            HDMISupportClass support(HDMIPayload);
+            if (list.Get(i, support)) Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
+            break;
+        }
         }
     }
 }
 
 void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
-    if (list.GetCount() == 0) Row(3, "No data blocks");
-    char kind[TextSize], summary[TextSize];
-    for (int i = 0; i < list.GetCount(); i++) {
-        list.GetKindText(i, kind, sizeof kind);
-        list.GetSummaryText(i, summary, sizeof summary);
-        DataBlockRow(3, kind, list.GetItemSize(i), summary);
-        if (list.GetKind(i) == DIDKind::DetailedResolutions) PrintDIDDetailedResolutions(list, i);
+    ListRows::Rows rows = ListRows::DataBlocks(list);
+    for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+        DataBlockRow(3, rows[i]);
+        DIDDetailedResolutionListClass timings;
+        if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
+            list.Get(i, timings))
+            Rows(4, ListRows::DIDDetailed(timings, Dash));
     }
 }
 
-void DisplayPrinter::PrintTVResolutions(CEADataListClass &list, int index) {
-    TVResolutionListClass resolutions;
-    if (!list.Get(index, resolutions)) return;
-    TVResolutionClass resolution;
-    char text[TextSize];
-    int rows = 0;
-    for (int i = 0; resolutions.Get(i, resolution); i++, rows++)
-        if (resolution.GetText(text, sizeof text)) Row(4, text);
-    if (rows == 0) Row(4, "No TV resolutions");
-}
-
-void DisplayPrinter::PrintAudioFormats(CEADataListClass &list, int index) {
-    AudioFormatListClass formats;
-    if (!list.Get(index, formats)) return;
-    AudioFormatClass format;
-    char name[TextSize], details[TextSize];
-    int rows = 0;
-    for (int i = 0; formats.Get(i, format); i++, rows++) {
-        AudioFormatClass::GetFormatName(format.GetFormat(), name, sizeof name);
-        if (!format.GetDetailsText(details, sizeof details)) details[0] = 0;
-        int channels = format.GetChannels();
-        Columns(4, "%-16s%2d channel%-3s%s", name, channels, channels == 1 ? "" : "s", details);
-    }
-    if (rows == 0) Row(4, "No audio formats");
-}
-
-void DisplayPrinter::PrintHDMIResolutions(CEADataListClass &list, int index) {
-    HDMISupportClass support(HDMIPayload);
-    if (!list.Get(index, support)) return;
-    HDMIResolutionListClass &codes = support.GetVICList();
-    HDMIResolutionClass resolution;
-    char text[TextSize];
-    int rows = 0;
-    for (int i = 0; codes.Get(i, resolution); i++, rows++)
-        if (resolution.GetText(text, sizeof text)) Row(4, text);
-    if (rows == 0) Row(4, "No HDMI resolutions");
-}
-
-void DisplayPrinter::PrintDIDDetailedResolutions(DIDDataListClass &list, int index) {
-    DIDDetailedResolutionListClass timings;
-    if (!list.Get(index, timings)) return;
-    DetailedResolutionClass resolution(1);
-    char text[TextSize];
-    int rows = 0;
-    for (int i = 0; timings.Get(i, resolution); i++, rows++)
-        if (resolution.GetText(text, sizeof text, Dash)) Row(4, text);
-    if (rows == 0) Row(4, "No detailed resolutions");
+void DisplayPrinter::PrintAudioFormats(const ListRows::Rows &rows) {
+    for (const ListRows::Row &row : rows)
+        ColumnRow(4, row, "%-16s%2s%-11s%s");
 }

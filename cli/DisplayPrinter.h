@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/ListRows.h"
+
 #include <string>
+#include <vector>
 
 class CEADataListClass;
 class Console;
@@ -8,39 +11,45 @@ class DIDDataListClass;
 class DisplayClass;
 class ExtensionBlockClass;
 
-// The decoded view of a display as text: every row the editor's windows show for it, in the
-// windows' order, each taken from the model's own texts. Groups are headed by their captions and
-// indented under them.
+// The decoded view of a display: every row the editor's windows show for it, in the windows'
+// order, as the row producers make them (model/ListRows.h), with the properties. As text, groups
+// are headed by their captions and indented under them; as JSON, each line is an object whose
+// "rows" are the lines under it, and a row of columns also has its "columns".
 class DisplayPrinter {
   public:
     explicit DisplayPrinter(Console &console) : Out(console) {}
-    void Print(DisplayClass &display);
+    void Print(DisplayClass &display, bool json = false);
 
   private:
+    // One line of the view: its depth under the groups, its text and its columns, if any.
+    struct Line {
+        int Depth;
+        std::string Text;
+        std::vector<std::string> Columns;
+    };
+
+    void PrintText();
+    void PrintJson();
+    void JsonLines(size_t &at, int parentDepth, const std::string &indent, std::string &out);
+
+    void PrintProperties(DisplayClass &display);
     void PrintEstablished(DisplayClass &display);
-    void PrintDetailed(DisplayClass &display);
-    void PrintStandard(DisplayClass &display);
     void PrintExtensionBlocks(DisplayClass &display);
     void PrintExtensionBlock(ExtensionBlockClass &block);
     void PrintCEADataBlocks(CEADataListClass &list);
     void PrintDIDDataBlocks(DIDDataListClass &list);
-    // The lists inside a data block that have rows of their own.
-    void PrintTVResolutions(CEADataListClass &list, int index);
-    void PrintAudioFormats(CEADataListClass &list, int index);
-    void PrintHDMIResolutions(CEADataListClass &list, int index);
-    void PrintDIDDetailedResolutions(DIDDataListClass &list, int index);
+    void PrintAudioFormats(const ListRows::Rows &rows);
 
     // A group caption as the window's group box shows it, without the blanks around it.
     void Heading(int depth, const std::string &caption);
-    void Row(int depth, const std::string &text);
-    // A row of columns laid out by a printf format.
-    void Columns(int depth, const char *format, ...)
-#if defined(__GNUC__)
-        __attribute__((format(printf, 3, 4)))
-#endif
-        ;
+    void Row(int depth, const std::string &text, std::vector<std::string> columns = {});
+    // A row of four columns laid out by a printf format of four strings.
+    void ColumnRow(int depth, const ListRows::Row &row, const char *format);
+    // The rows of a list, one line each.
+    void Rows(int depth, const ListRows::Rows &rows);
     // The four columns of a data block row: kind, size, " byte(s)", summary.
-    void DataBlockRow(int depth, const char *kind, int size, const char *summary);
+    void DataBlockRow(int depth, const ListRows::Row &row);
 
     Console &Out;
+    std::vector<Line> Lines;
 };

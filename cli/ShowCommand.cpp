@@ -13,14 +13,18 @@ namespace {
 
 const CommandSyntax Syntax = {
     "show",
-    {"show DISPLAY", "show FILE"},
+    {"show DISPLAY [--json]", "show FILE [--json]"},
     "Show a display's EDID, or an EDID file's, decoded as the editor shows it.",
-    "The display's caption with status, then every row of the editor's lists: established,\n"
-    "detailed and standard resolutions with the property rows (range limits, name, serial\n"
-    "number), and each extension block with its resolutions and data blocks, the rows of the\n"
-    "lists inside them included. A FILE that exists is read as an EDID file and shown as the\n"
-    "editor would show a display whose recorded EDID it is.\n",
-    {},
+    "The display's caption with status, its properties as the Edit... window shows them (IDs,\n"
+    "name, serial number and range limits, each with whether it is included), then every row\n"
+    "of the editor's lists: established, detailed and standard resolutions with the property\n"
+    "rows (range limits, name, serial number), and each extension block with its resolutions\n"
+    "and data blocks, the rows of the lists inside them included. A FILE that exists is read\n"
+    "as an EDID file and shown as the editor would show a display whose recorded EDID it is.\n"
+    "\n"
+    "  --json   the same as one JSON object: the caption, then the groups, each line with the\n"
+    "           lines under it as its \"rows\" (and a row of columns with its \"columns\")\n",
+    {"--json"},
     {},
     1,
     1,
@@ -41,13 +45,13 @@ int ShowCommand::Run(const Arguments &arguments, Console &console, RegistryClass
         ImportResult read = file.Load(name.c_str());
         if (read != ImportResult::Imported)
             return console.Fail(name + ": " + ImportFile::GetFailureText(read, " "));
-        DisplayPrinter(console).Print(file.GetDisplay());
+        DisplayPrinter(console).Print(file.GetDisplay(), arguments.Has("--json"));
         return ExitCode::Success;
     }
     SystemDisplays displays(console, registry);
     if (int result = displays.Load(Syntax.Name)) return result;
     DisplayClass *display = displays.Find(name);
     if (!display) return ExitCode::Failure;
-    DisplayPrinter(console).Print(*display);
+    DisplayPrinter(console).Print(*display, arguments.Has("--json"));
     return ExitCode::Success;
 }

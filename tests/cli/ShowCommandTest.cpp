@@ -1,7 +1,20 @@
+#include "model/AudioFormatListClass.h"
+#include "model/CEADataListClass.h"
+#include "model/DIDDataListClass.h"
+#include "model/DIDDetailedResolutionListClass.h"
+#include "model/DataBlockKinds.h"
+#include "model/DisplayClass.h"
+#include "model/ExtensionBlockClass.h"
+#include "model/HDMISupportClass.h"
+#include "model/ListRows.h"
+#include "model/TVResolutionListClass.h"
+#include "store/FileDisplayClass.h"
 #include "support/CommandLineRun.h"
 #include "testbed/Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +35,151 @@ TEST(ShowCommand, FilesShowEveryRowOfTheWindows) {
         EXPECT_EQ(0, run.ExitCode);
         EXPECT_EQ("", run.Err);
         EXPECT_EQ(expected, run.Out);
+    }
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// The rows the windows are filled with, as the row producers make them for a display: the base
+// block's lists, then each extension block's lists and the lists inside its data blocks.
+class ProducedRows {
+  public:
+    explicit ProducedRows(DisplayClass &display) {
+        Add(ListRows::Detailed(display, "-"));
+        Add(ListRows::Standard(display.GetStandardResolutions()));
+        ExtensionBlockListClass &blocks = display.GetExtensionBlocks();
+        ListRows::Rows rows = ListRows::ExtensionBlocks(blocks);
+        ExtensionBlockClass block;
+        for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+            Add({rows[i]});
+            if (rows[i].IsElement && blocks.Get(i, block)) AddBlock(block);
+        }
+    }
+    std::vector<ListRows::Row> Rows;
+
+  private:
+    void Add(const ListRows::Rows &rows) { Rows.insert(Rows.end(), rows.begin(), rows.end()); }
+    void AddBlock(ExtensionBlockClass &block) {
+        int type = block.GetType();
+        if (type == ExtensionBlockClass::CEA861 || type == ExtensionBlockClass::VTBEXT)
+            Add(ListRows::BlockDetailed(block, "-"));
+        if (type == ExtensionBlockClass::VTBEXT) Add(ListRows::Standard(block.GetStandardList()));
+        if (type == ExtensionBlockClass::CEA861) {
+            CEADataListClass &list = block.GetCEADataList();
+            ListRows::Rows rows = ListRows::DataBlocks(list);
+            for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+                Add({rows[i]});
+                if (!rows[i].IsElement) continue;
+                int kind = list.GetKind(i);
+                TVResolutionListClass resolutions(31);
+                AudioFormatListClass formats(10);
+                HDMISupportClass support(31);
+                if ((kind == CEAKind::TVResolutions || kind == CEAKind::YCbCr420Resolutions) &&
+                    list.Get(i, resolutions))
+                    Add(ListRows::TVResolutions(resolutions));
+                if (kind == CEAKind::AudioFormats && list.Get(i, formats))
+                    Add(ListRows::AudioFormats(formats));
+                if (kind == CEAKind::HDMISupport && list.Get(i, support))
+                    Add(ListRows::HDMIResolutions(support.GetVICList()));
+            }
+        }
+        if (type == ExtensionBlockClass::DisplayID) {
+            DIDDataListClass &list = block.GetDIDDataList();
+            ListRows::Rows rows = ListRows::DataBlocks(list);
+            for (int i = 0; i < static_cast<int>(rows.size()); i++) {
+                Add({rows[i]});
+                DIDDetailedResolutionListClass timings(5);
+                if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
+                    list.Get(i, timings))
+                    Add(ListRows::DIDDetailed(timings, "-"));
+            }
+        }
+    }
+};
+
+// Whether a printed line shows a produced row: its one column, or its columns in order.
+bool Shows(const std::string &line, const ListRows::Row &row) {
+    std::string shown = Trimmed(line);
+    if (row.Columns.size() == 1) return shown == Trimmed(row.GetText());
+    size_t at = 0;
+    for (const std::string &column : row.Columns) {
+        std::string text = Trimmed(column);
+        if (text.empty()) continue;
+        at = shown.find(text, at);
+        if (at == std::string::npos) return false;
+        at += text.size();
+    }
+    return true;
+}
+
+// Every row that the producers make for the windows' lists is printed by show, in the windows'
+// order, over the whole corpus: the command line arranges the producers' rows and makes none of
+// its own.
+TEST(ShowCommand, PrintsTheRowsTheWindowsAreFilledWith) {
+    std::vector<std::string> names = ListFixtures("corpus", ".bin");
+    ASSERT_FALSE(names.empty());
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        std::string path = std::string(ZENTREL_FIXTURES) + "/corpus/" + name;
+        FileDisplayClass file;
+        if (file.Load(path.c_str()) != ImportResult::Imported) continue;
+        CommandLineRun run = RunCommandLine({"show", path}, nullptr);
+        ASSERT_EQ(0, run.ExitCode) << run.Err;
+        std::vector<std::string> lines = run.OutLines();
+        size_t line = 0;
+        for (const ListRows::Row &row : ProducedRows(file.GetDisplay()).Rows) {
+            while (line < lines.size() && !Shows(lines[line], row))
+                line++;
+            ASSERT_LT(line, lines.size()) << "not printed in order: " << row.GetText();
+            line++;
+        }
+    }
+}
+
+// The texts of a JSON view in their order: the caption's, then each line's "text".
+std::vector<std::string> JsonTexts(const std::string &json) {
+    std::vector<std::string> texts;
+    size_t at = 0;
+    while (true) {
+        size_t caption = json.find("\"caption\": \"", at), text = json.find("\"text\": \"", at);
+        size_t start = std::min(caption, text);
+        if (start == std::string::npos) break;
+        start = json.find(": \"", start) + 3;
+        std::string value;
+        for (at = start; json[at] != '"'; at++) {
+            if (json[at] == '\\') at++;
+            value += json[at];
+        }
+        texts.push_back(value);
+    }
+    return texts;
+}
+
+// --json gives the same lines as the text, in the same order, each row inside the line above it
+// (the groups inside the display, the rows inside their group, the lists of an extension block
+// inside its row); a data block row also gives its four columns.
+TEST(ShowCommand, JsonHasTheLinesOfTheText) {
+    for (const char *name : {"ACR02FF_731407815439", "APPAE22_7A77CDD2C80F"}) {
+        SCOPED_TRACE(name);
+        std::string path = std::string(ZENTREL_FIXTURES) + "/corpus/" + name + ".bin";
+        CommandLineRun text = RunCommandLine({"show", path}, nullptr);
+        CommandLineRun json = RunCommandLine({"show", path, "--json"}, nullptr);
+        ASSERT_EQ(0, json.ExitCode) << json.Err;
+        std::vector<std::string> lines;
+        for (const std::string &line : text.OutLines())
+            lines.push_back(Trimmed(line));
+        EXPECT_EQ(lines, JsonTexts(json.Out));
+        // Nesting: every "rows" opens one level deeper, and the levels all close.
+        std::vector<std::string> out = json.OutLines();
+        EXPECT_EQ("{\"caption\": \"" + lines[0] + "\", \"groups\": [", out.front());
+        EXPECT_EQ("]}", out.back());
+        EXPECT_EQ("  {\"text\": \"Properties\", \"rows\": [", out[1]);
+        EXPECT_EQ(0u, out[2].find("    {\"text\": \"ID: "));
+        EXPECT_NE(std::string::npos, json.Out.find("\", \"columns\": [\""));
     }
 }
 

@@ -411,7 +411,7 @@ TEST(TAudioFormatListForm, ModalOK) {
     AudioFormatListClass list(MaxCount);
     ASSERT_TRUE(list.Read(buffer.data(), FullRoom));
     TAudioFormatListForm window(nullptr);
-    ASSERT_TRUE(window.SetElement(&list));
+    window.SetElement(&list);
     ModalWindow = &window;
     SetTimer(nullptr, 0, 10, DeleteAddAndPressOK);
     ASSERT_EQ(window.ShowModal(), ModalResult::OK);

@@ -673,7 +673,7 @@ TEST(THDMISupportForm, ModalOK) {
     HDMISupportClass element(31);
     ColorFormatListClass formats;
     THDMISupportForm window(nullptr);
-    ASSERT_TRUE(window.SetElement(&element, &formats));
+    window.SetElement(&element, &formats);
     ModalWindow = &window;
     SetTimer(nullptr, 0, 10, AddCodeAndPressOK);
     ASSERT_EQ(window.ShowModal(), ModalResult::OK);

@@ -524,7 +524,7 @@ TEST(TTVResolutionListForm, ModalOK) {
     TVResolutionListClass list(CollectionSlots);
     ASSERT_TRUE(list.Read(block.data(), static_cast<int>(block.size())));
     TTVResolutionListForm window(nullptr);
-    ASSERT_TRUE(window.SetElement(&list));
+    window.SetElement(&list);
     ModalWindow = &window;
     SetTimer(nullptr, 0, 10, MoveSwitchAndPressOK);
     ASSERT_EQ(window.ShowModal(), ModalResult::OK);

@@ -40,9 +40,9 @@ void OpenMainWindow() {
     scene.Add("NEC79F6", "x;NEC", "NEC79F6_A034DE6BED5C.bin", false);
     TDisplayForm &window = scene.Open();
     window.StandardListBox.SetItemIndex(1);
-    window.StandardListBoxSelect();
+    window.StandardListBox.OnClick();
     window.ExtensionListBox.SetItemIndex(1);
-    window.ExtensionListBoxSelect();
+    window.ExtensionListBox.OnClick();
 }
 
 // A display Windows recorded without an EDID: every list holds its placeholder.

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+
+const char ColumnsRowText[] = "Text";
+
+} // namespace
+
 void ListGroup::Create(TCommonForm &form) {
     Group.Create(form, Caption);
     List.Create(form, form.GetMetrics().TextHeight, Columns);
@@ -20,38 +26,43 @@ void ListGroup::Create(TCommonForm &form) {
     form.SetArrowGlyph(Down, DownArrowGlyph);
 }
 
-void ListGroup::Attach(std::function<ListClass *()> list, std::function<void(int)> refresh) {
+void ListGroup::Attach(std::function<ListClass *()> list, std::function<void(int)> refresh,
+                       Hooks hooks) {
     Source = std::move(list);
     Show = std::move(refresh);
+    Extra = std::move(hooks);
     List.OnMouseDown = [this] {
-        if (ListClass *list = Source()) {
+        if (Source()) {
             MouseDown();
-            RefreshButtons(*list);
+            RefreshButtons();
         }
     };
     List.OnClick = [this] {
-        if (ListClass *list = Source()) RefreshButtons(*list);
+        if (Source()) RefreshButtons();
     };
     List.OnDoubleClick = [this] {
         ListClass *list = Source();
         if (!list) return;
         int row = DoubleClick();
-        RefreshButtons(*list);
-        if (list->CanEdit(row) && Edit.OnClick) Edit.OnClick();
+        RefreshButtons();
+        if (list->CanEdit(row)) Edit.Click();
         EndDoubleClick();
     };
     Delete.OnClick = [this] {
         ListClass &list = *Source();
         int s = List.GetItemIndex();
         list.Delete(s);
+        Changed(Change::Delete);
         Show(s < list.GetCount() ? s : -1);
     };
     DeleteAll.OnClick = [this] {
         Source()->DeleteAll();
+        Changed(Change::DeleteAll);
         Show(-1);
     };
     Reset.OnClick = [this] {
         Source()->Reset();
+        Changed(Change::Reset);
         Show(-1);
     };
     for (int step : {-1, 1}) {
@@ -62,6 +73,31 @@ void ListGroup::Attach(std::function<ListClass *()> list, std::function<void(int
             Show(s + step);
         };
     }
+}
+
+void ListGroup::Changed(Change change) {
+    if (Extra.Changed) Extra.Changed(change);
+}
+
+void ListGroup::RefreshButtons() {
+    if (ListClass *list = Source())
+        RefreshButtons(*list, Extra.CanResetOther && Extra.CanResetOther());
+    else
+        DisableButtons();
+}
+
+void ListGroup::AddElement(ItemClass &element, const std::function<bool()> &open) {
+    if (!open()) return;
+    ListClass &list = *Source();
+    list.Add(element);
+    Show(list.GetCount() - 1);
+}
+
+void ListGroup::EditElement(ItemClass &element, const std::function<bool()> &open) {
+    int s = List.GetItemIndex();
+    if (!Source()->Get(s, element) || !open()) return;
+    Source()->Set(s, element);
+    Show(s);
 }
 
 int ListGroup::GetButtonRowWidth(const TCommonForm &form) {
@@ -102,6 +138,15 @@ void ListGroup::SetVisible(bool visible) {
     Control *controls[] = {&Group, &List, &Add, &Edit, &Delete, &DeleteAll, &Reset, &Up, &Down};
     for (Control *control : controls)
         control->SetVisible(visible);
+}
+
+void ListGroup::Fill(ListRows::Rows rows, int selected) {
+    Shown = std::move(rows);
+    List.Clear();
+    // A row of several columns is drawn from the rows kept here; the list box holds a stand-in.
+    for (const ListRows::Row &row : Shown)
+        List.Add(row.Columns.size() > 1 ? ColumnsRowText : row.GetText());
+    List.SetItemIndex(selected);
 }
 
 void ListGroup::SetListEnabled(bool enabled) {

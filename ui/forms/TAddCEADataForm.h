@@ -8,10 +8,7 @@ class TAddCEADataForm : public TAddDataForm {
   public:
     explicit TAddCEADataForm(Form *owner);
 
-    bool SetElement(AddCEADataClass *element) {
-        SetChoices(element);
-        return true;
-    }
+    void SetElement(AddCEADataClass *element) { SetChoices(element); }
 
     RadioButton TVRadioButton;
     RadioButton AudioRadioButton;

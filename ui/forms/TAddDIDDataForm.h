@@ -9,10 +9,7 @@ class TAddDIDDataForm : public TAddDataForm {
   public:
     explicit TAddDIDDataForm(Form *owner);
 
-    bool SetElement(AddDIDDataClass *element) {
-        SetChoices(element);
-        return true;
-    }
+    void SetElement(AddDIDDataClass *element) { SetChoices(element); }
 
     RadioButton DetailedResolutionsRadioButton;
     RadioButton TiledDisplayTopologyRadioButton;

@@ -104,17 +104,10 @@ void TAudioFormatForm::Layout() {
     int left = M.Unit + M.GroupInset;
     int top = M.Unit;
     int y = top + M.GroupTop;
-    FormatComboBox.SetBounds(left, y, inner,
-                             M.EditHeight + (AudioFormatCodeCount - 1) * M.TextHeight + 2);
-    FormatComboBox.SetFieldHeight(M.EditHeight);
+    PlaceDropDown(FormatComboBox, left, y, inner, AudioFormatCodeCount - 1);
     y += M.EditHeight + M.RowGap;
-    // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
-    ChannelsLabel.SetBounds(left, y + (M.EditHeight - M.TextHeight) / 2, labelWidth + M.LabelGap,
-                            M.TextHeight);
-    int x = left + labelWidth + M.LabelGap;
-    ChannelsComboBox.SetBounds(x, y, left + inner - x,
-                               M.EditHeight + AudioChannelCountMax * M.TextHeight + 2);
-    ChannelsComboBox.SetFieldHeight(M.EditHeight);
+    int x = PlaceLabel(ChannelsLabel, left, y, labelWidth);
+    PlaceDropDown(ChannelsComboBox, x, y, left + inner - x, AudioChannelCountMax);
     int bottom = y + M.EditHeight + M.GroupBottom;
     FormatGroupBox.SetBounds(M.Unit, top, GroupWidth, bottom - top);
 
@@ -146,8 +139,7 @@ int TAudioFormatForm::LayoutEditRow(GroupBox &group, Edit &edit, Label &label, i
     int y = top + M.GroupTop;
     int width = EditWidth(edit);
     edit.SetBounds(left, y, width, M.EditHeight);
-    label.SetBounds(left + width + M.LabelGap, y + (M.EditHeight - M.TextHeight) / 2,
-                    TextWidth(label.GetText()) + M.LabelGap, M.TextHeight);
+    PlaceLabel(label, left + width + M.LabelGap, y);
     int bottom = y + M.EditHeight + M.GroupBottom;
     group.SetBounds(M.Unit, top, GroupWidth, bottom - top);
     return bottom;

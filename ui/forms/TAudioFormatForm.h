@@ -18,10 +18,7 @@ class TAudioFormatForm : public TCommonForm {
   public:
     explicit TAudioFormatForm(Form *owner);
 
-    bool SetElement(AudioFormatClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(AudioFormatClass *element) { Element = element; }
     // Shows the descriptor; sender is the control (or group) whose change caused the refresh,
     // or null. The sender keeps what the user put there.
     void Refresh(const Control *sender);

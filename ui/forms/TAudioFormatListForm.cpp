@@ -1,6 +1,7 @@
 #include "ui/forms/TAudioFormatListForm.h"
 
 #include "model/AudioFormatClass.h"
+#include "model/ListRows.h"
 #include "ui/forms/TAudioFormatForm.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@
 namespace {
 
 const char AudioCaption[] = " Audio formats ";
-const char NoFormatsText[] = "No audio formats";
-const int ListRows = 10;
+const int RowsShown = 10;
 // The columns' shares of twelfths of the list's width; two twelfths stay free at the right.
 const int Twelfths = 12;
 const int ColumnShares[TAudioFormatListForm::ColumnCount] = {2, 1, 3, 4};
@@ -63,7 +63,7 @@ void TAudioFormatListForm::Layout() {
     int listWidth = std::max(ListGroup::GetListWidth(*this), columns);
     int groupWidth = listWidth + 2 * M.GroupInset;
 
-    int bottom = Audio.Layout(*this, M.Unit, M.Unit, groupWidth, ListHeight(ListRows));
+    int bottom = Audio.Layout(*this, M.Unit, M.Unit, groupWidth, ListHeight(RowsShown));
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + groupWidth, bottom + M.Unit);
     SetClientSize(groupWidth + 2 * M.Unit, bottom + M.Unit);
 }
@@ -82,7 +82,7 @@ void TAudioFormatListForm::Refresh(const Control *group, int index) {
         int count = Element->GetCount();
         for (int i = 0; i < count; i++)
             AudioListBox.Add("");
-        if (count == 0) AudioListBox.Add(NoFormatsText);
+        if (count == 0) AudioListBox.Add(ListRows::NoAudioFormats);
         AudioListBox.SetItemIndex(index);
         Audio.RefreshButtons(*Element);
     }
@@ -92,14 +92,9 @@ void TAudioFormatListForm::Refresh(const Control *group, int index) {
 bool TAudioFormatListForm::GetRowTexts(int row, std::string (&texts)[ColumnCount], bool &known) {
     AudioFormatClass format;
     if (!Element || !Element->Get(row, format)) return false;
-    char text[TextSize];
-    texts[0] = AudioFormatClass::GetFormatName(format.GetFormat(), text, sizeof text) ? text : "";
-    int channels = format.GetChannels();
-    std::snprintf(text, sizeof text, "%d", channels);
-    texts[1] = text;
-    std::snprintf(text, sizeof text, " channel%s", channels == 1 ? "" : "s");
-    texts[2] = text;
-    texts[3] = format.GetDetailsText(text, sizeof text) ? text : "";
+    const ListRows::Row shown = ListRows::AudioFormats(*Element)[row];
+    for (int i = 0; i < ColumnCount; i++)
+        texts[i] = shown.Columns[i];
     known = format.IsKnownFormat();
     return true;
 }
@@ -119,21 +114,9 @@ void TAudioFormatListForm::AudioListBoxDrawItem(ListRow &row) {
 }
 
 void TAudioFormatListForm::AudioAddButtonClick() {
-    AudioFormatClass format;
-    TAudioFormatForm window(this);
-    window.SetElement(&format);
-    if (window.ShowModal() != ModalResult::OK) return;
-    Element->Add(format);
-    Refresh(&AudioGroupBox, Element->GetCount() - 1);
+    Audio.AddIn<TAudioFormatForm>(this, AudioFormatClass());
 }
 
 void TAudioFormatListForm::AudioEditButtonClick() {
-    int s = AudioListBox.GetItemIndex();
-    AudioFormatClass format;
-    Element->Get(s, format);
-    TAudioFormatForm window(this);
-    window.SetElement(&format);
-    if (window.ShowModal() != ModalResult::OK) return;
-    Element->Set(s, format);
-    Refresh(&AudioGroupBox, s);
+    Audio.EditIn<TAudioFormatForm>(this, AudioFormatClass());
 }

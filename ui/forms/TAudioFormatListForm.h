@@ -16,10 +16,7 @@ class TAudioFormatListForm : public TCommonForm {
 
     explicit TAudioFormatListForm(Form *owner);
 
-    bool SetElement(AudioFormatListClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(AudioFormatListClass *element) { Element = element; }
     // Refreshes the group (or everything for null) and selects `index` in the list.
     void Refresh(const Control *group, int index);
     // The texts a descriptor row shows in its columns and whether its format is a known one;

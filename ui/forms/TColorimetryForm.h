@@ -14,10 +14,7 @@ class TColorimetryForm : public TCommonForm {
   public:
     explicit TColorimetryForm(Form *owner);
 
-    bool SetElement(ColorimetryClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(ColorimetryClass *element) { Element = element; }
     // Shows the element in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

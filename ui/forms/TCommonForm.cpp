@@ -6,8 +6,11 @@
 #include "ui/forms/ArrowGlyphs.h"
 #include "ui/forms/ScreenSettings.h"
 #include "ui/window/BitmapButton.h"
+#include "ui/window/ComboBox.h"
 #include "ui/window/Edit.h"
+#include "ui/window/Label.h"
 #include "ui/window/PushButton.h"
+#include "ui/window/Shape.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +23,11 @@ const char FontFace[] = "Tahoma";
 const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // The characters of a number in an edit: digits, the minus sign and the decimal point.
 const char NumberCharacters[] = "0123456789-.";
+// Up to this text height the dash between two edits is one pixel thick; above it the dash
+// follows the stroke of the font.
+const int ThinDashTextHeight = 21;
+// The frame of a drop-down's open list, above and below its rows.
+const int DropDownFrame = 2;
 
 HFONT CreateWindowFont(int height, bool bold) {
     // A positive height asks for the character cell, not the em height.
@@ -206,6 +214,24 @@ int TCommonForm::PlaceFormButtons(PushButton &ok, PushButton &cancel, int right,
     return top + M.FormButtonHeight;
 }
 
+int TCommonForm::PlaceLabel(Label &label, int left, int rowTop, int textWidth) {
+    if (textWidth < 0) textWidth = TextWidth(label.GetText());
+    label.SetBounds(left, CenteredTop(rowTop, M.TextHeight), textWidth + M.LabelGap, M.TextHeight);
+    return left + textWidth + M.LabelGap;
+}
+
+void TCommonForm::PlaceDash(Shape &dash, int left, int rowTop) {
+    int height = M.TextHeight > ThinDashTextHeight ? (M.TextHeight + 13) / 16 : 1;
+    dash.SetBounds(left, CenteredTop(rowTop, height), DashWidth(), height);
+}
+
+void TCommonForm::PlaceDropDown(ComboBox &box, int left, int top, int width, int rows,
+                                int fieldHeight) {
+    if (fieldHeight <= 0) fieldHeight = M.EditHeight;
+    box.SetBounds(left, top, width, fieldHeight + rows * M.TextHeight + DropDownFrame);
+    box.SetFieldHeight(fieldHeight);
+}
+
 int TCommonForm::TagOf(const std::vector<CheckBox *> &boxes, const CheckBox &box) {
     return static_cast<int>(std::find(boxes.begin(), boxes.end(), &box) - boxes.begin());
 }
@@ -241,8 +267,10 @@ void TCommonForm::DrawItem(ListBox &list, ListRow &row, const char *text, bool n
     Column column = {text, row.Rect.right - row.Rect.left, DT_LEFT};
     (void)list;
     if (!normal) {
-        if (row.Selected) SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
-        else SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        if (row.Selected)
+            SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        else
+            SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
     }
     HGDIOBJ old = SelectObject(row.DC, bold ? BoldFont : WindowFont);
     ExtTextOutA(row.DC, 0, 0, ETO_OPAQUE, &row.Rect, nullptr, 0, nullptr);
@@ -259,8 +287,10 @@ void TCommonForm::DrawColumns(ListBox &list, ListRow &row, const Column *columns
                               bool normal, bool bold) {
     (void)list;
     if (!normal) {
-        if (row.Selected) SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
-        else SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        if (row.Selected)
+            SetBkColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
+        else
+            SetTextColor(row.DC, GetSysColor(COLOR_GRAYTEXT));
     }
     HGDIOBJ old = SelectObject(row.DC, bold ? BoldFont : WindowFont);
     ExtTextOutA(row.DC, 0, 0, ETO_OPAQUE, &row.Rect, nullptr, 0, nullptr);
@@ -281,8 +311,10 @@ int TCommonForm::ParseInt(const std::string &text) {
 
 bool TCommonForm::FormatInt(int value, char *buffer, int size) {
     if (size <= 0) return true;
-    if (value == Unset) buffer[0] = 0;
-    else std::snprintf(buffer, size, "%d", value);
+    if (value == Unset)
+        buffer[0] = 0;
+    else
+        std::snprintf(buffer, size, "%d", value);
     return true;
 }
 
@@ -349,7 +381,8 @@ bool TCommonForm::FormatFixed(long long value, int maxLength, int decimals, char
     auto put = [&](char c) {
         if (length < size - 1) buffer[length++] = c;
     };
-    for (int i = 0; i < decimals; i++, magnitude /= 10) put(static_cast<char>('0' + magnitude % 10));
+    for (int i = 0; i < decimals; i++, magnitude /= 10)
+        put(static_cast<char>('0' + magnitude % 10));
     if (decimals > 0) put('.');
     do {
         put(static_cast<char>('0' + magnitude % 10));

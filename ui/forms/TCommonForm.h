@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
-class CheckBox;
-class PushButton;
 class BitmapButton;
+class CheckBox;
+class ComboBox;
+class Label;
+class PushButton;
+class Shape;
 
 // The base of every window: it sizes its font from the screen and the pixels per inch, measures
 // it, and computes once the layout metrics from which each window places its controls. It also
@@ -110,6 +113,27 @@ class TCommonForm : public Form {
     // OK and Cancel side by side at `top`, ending at the right edge of the groups above them;
     // returns the bottom of the buttons.
     int PlaceFormButtons(PushButton &ok, PushButton &cancel, int right, int top);
+
+    // The top of a control `height` pixels high centred on a row of edits at `rowTop` (rows of
+    // `rowHeight` pixels when they are not edits of the common height).
+    int CenteredTop(int rowTop, int height) const {
+        return CenteredTop(rowTop, height, M.EditHeight);
+    }
+    static int CenteredTop(int rowTop, int height, int rowHeight) {
+        return rowTop + (rowHeight - height) / 2;
+    }
+    // A label centred on the edit row at `rowTop`, as wide as its text (or `textWidth`) and
+    // the gap after it: drawn glyph by glyph, its text can come out a pixel wider than measured
+    // as a whole, and a label too narrow wraps its last word out of sight. Returns where the
+    // control after it starts.
+    int PlaceLabel(Label &label, int left, int rowTop, int textWidth = -1);
+    // The dash of a "min - max unit" pair between two edits of the row at `rowTop`: a digit wide
+    // and as thick as the stroke of the window font.
+    void PlaceDash(Shape &dash, int left, int rowTop);
+    int DashWidth() const { return M.DigitWidth; }
+    // A drop-down list whose closed field is `fieldHeight` high (an edit's by default) and whose
+    // open list shows `rows` whole rows.
+    void PlaceDropDown(ComboBox &box, int left, int top, int width, int rows, int fieldHeight = 0);
     // A dialog's "OK" (default, modal result OK) and "Cancel" (Escape, modal result Cancel).
     void CreateFormButtons(PushButton &ok, PushButton &cancel);
 

@@ -1,13 +1,12 @@
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 
 #include "model/DIDDetailedResolutionListClass.h"
+#include "model/ListRows.h"
 #include "model/TimingGeometry.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 
 namespace {
 
-const int TextSize = 256;
-const char DetailedCaption[] = " Detailed resolutions ";
 // A data block holds at most five timings: all of them in view.
 const int DetailedRows = 5;
 
@@ -17,19 +16,18 @@ TDIDDetailedResolutionListForm::TDIDDetailedResolutionListForm(Form *owner)
     : TCommonForm(owner, "Detailed Resolutions"), ReferenceResolution(TimingGeometry::Descriptor),
       Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
                DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton, DetailedUpButton,
-               DetailedDownButton, DetailedCaption) {
+               DetailedDownButton, ListRows::DetailedCaption) {
     CreateControls();
     Layout();
     CenterOnOwner();
     OnShow = [this] { Refresh(nullptr, -1); };
 }
 
-bool TDIDDetailedResolutionListForm::SetElement(DIDDetailedResolutionListClass *list,
+void TDIDDetailedResolutionListForm::SetElement(DIDDetailedResolutionListClass *list,
                                                 const DetailedResolutionClass &reference) {
     List = list;
     ReferenceResolution = reference;
     ReferenceResolution.SetType(TimingGeometry::DisplayID);
-    return true;
 }
 
 void TDIDDetailedResolutionListForm::CreateControls() {
@@ -59,9 +57,7 @@ void TDIDDetailedResolutionListForm::Refresh(const Control *group, int index) {
     if (!List) return;
     Updating = true;
     if (!group || group == &DetailedGroupBox) {
-        char text[TextSize];
-        if (List->GetSlotsLeftText(DetailedCaption, text, sizeof text))
-            DetailedGroupBox.SetText(text);
+        DetailedGroupBox.SetText(ListRows::SlotsCaption(*List, ListRows::DetailedCaption));
         FillList(index);
         Detailed.RefreshButtons(*List);
     }
@@ -69,18 +65,9 @@ void TDIDDetailedResolutionListForm::Refresh(const Control *group, int index) {
 }
 
 void TDIDDetailedResolutionListForm::FillList(int index) {
-    ListBox &box = DetailedListBox;
-    box.Clear();
     bool usable = List->GetCapacity() > 0;
     Detailed.SetListEnabled(usable);
-    if (!usable) index = -1;
-    char text[TextSize];
-    DetailedResolutionClass timing(TimingGeometry::DisplayID);
-    int count = 0;
-    for (; List->Get(count, timing); count++)
-        if (timing.GetText(text, sizeof text, GetDash())) box.Add(text);
-    if (count == 0) box.Add("No detailed resolutions");
-    box.SetItemIndex(index);
+    Detailed.Fill(ListRows::DIDDetailed(*List, GetDash()), usable ? index : -1);
 }
 
 // Rows that cannot be edited, the placeholder among them, are grey.
@@ -91,23 +78,11 @@ void TDIDDetailedResolutionListForm::DetailedListBoxDrawItem(ListRow &row) {
 
 // ---- List actions ----
 
-bool TDIDDetailedResolutionListForm::EditTiming(DetailedResolutionClass &timing) {
-    TDetailedResolutionForm form(this);
-    form.SetElement(&timing);
-    return form.ShowModal() == ModalResult::OK;
-}
-
 void TDIDDetailedResolutionListForm::DetailedAddButtonClick() {
-    DetailedResolutionClass timing = ReferenceResolution;
-    if (!EditTiming(timing)) return;
-    List->Add(timing);
-    Refresh(&DetailedGroupBox, List->GetCount() - 1);
+    Detailed.AddIn<TDetailedResolutionForm>(this, ReferenceResolution);
 }
 
 void TDIDDetailedResolutionListForm::DetailedEditButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    DetailedResolutionClass timing(TimingGeometry::DisplayID);
-    if (!List->Get(s, timing) || !EditTiming(timing)) return;
-    List->Set(s, timing);
-    Refresh(&DetailedGroupBox, s);
+    Detailed.EditIn<TDetailedResolutionForm>(this,
+                                             DetailedResolutionClass(TimingGeometry::DisplayID));
 }

@@ -14,7 +14,7 @@ class TDIDDetailedResolutionListForm : public TCommonForm {
     explicit TDIDDetailedResolutionListForm(Form *owner);
 
     // `reference` gives the starting values of a new timing; it is taken in the 20-byte form.
-    bool SetElement(DIDDetailedResolutionListClass *list, const DetailedResolutionClass &reference);
+    void SetElement(DIDDetailedResolutionListClass *list, const DetailedResolutionClass &reference);
     // Shows the list in the group (everything for null) and selects `index` in it.
     void Refresh(const Control *group, int index);
 
@@ -35,8 +35,6 @@ class TDIDDetailedResolutionListForm : public TCommonForm {
     void CreateControls();
     void Layout();
     void FillList(int index);
-    // Edits the timing in the detailed resolution window; true on OK.
-    bool EditTiming(DetailedResolutionClass &timing);
 
     DIDDetailedResolutionListClass *List = nullptr;
     DetailedResolutionClass ReferenceResolution;

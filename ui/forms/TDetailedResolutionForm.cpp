@@ -79,9 +79,9 @@ COLORREF LabelColor(bool normal) {
 TDetailedResolutionForm::TDetailedResolutionForm(Form *owner)
     : TCommonForm(owner, "Detailed Resolution") {
     CreateControls();
-    LayOut();
-    Connect();
+    Layout();
     CenterOnOwner();
+    OnShow = [this] { FormShow(); };
 }
 
 void TDetailedResolutionForm::CreateControls() {
@@ -144,149 +144,7 @@ void TDetailedResolutionForm::CreateControls() {
     Native.Create(*this, "Native");
 
     CreateFormButtons(FormOKButton, FormCancelButton);
-}
 
-void TDetailedResolutionForm::LayOut() {
-    const int unit = M.Unit;
-    const int rowHeight = M.EditHeight2;
-    const int rowPitch = rowHeight + M.RowGap;
-    // Every edit is as wide as the widest number any of them holds, so that the columns line up.
-    const int editWidth = EditWidth(HRate);
-    auto textTop = [&](int rowTop) { return rowTop + (rowHeight - M.TextHeight) / 2; };
-    auto radioTop = [&](int rowTop) { return rowTop + (rowHeight - M.RadioHeight) / 2; };
-    auto checkTop = [&](int rowTop) { return rowTop + (rowHeight - M.CheckBoxHeight) / 2; };
-    // Labels fill the room up to the next control: a label cut to its measured width can lose
-    // its last character to rounding when it is drawn.
-    auto place = [&](Label &label, int left, int top, int width) {
-        label.SetBounds(left, top, width, M.TextHeight);
-    };
-
-    // Columns, shared by both groups so that all edits line up: row labels (or the radio
-    // buttons lying over them), then the horizontal column, then the vertical one. A column
-    // is an edit and its unit label.
-    int labelWidth = 0;
-    for (Label *label :
-         {&Active, &Front, &Sync, &Back, &Blank, &Total, &Polarity, &Rate0, &Rate1, &Rate2})
-        labelWidth = std::max(labelWidth, label->GetTextWidth());
-    for (RadioButton *radio : {&Last0, &Last1, &Last2, &LastRate0, &LastRate1, &LastRate2})
-        labelWidth = std::max(labelWidth, M.RadioExtra + TextWidth(radio->GetText()));
-    int unitWidth = TextWidth("pixels");
-    for (const char *text : {"Hz", "kHz", "MHz"})
-        unitWidth = std::max(unitWidth, TextWidth(text));
-    const int columnWidth =
-        std::max(editWidth + M.LabelGap + unitWidth,
-                 std::max(TextWidth("Horizontal", true), TextWidth("Vertical", true)));
-
-    const int groupLeft = unit;
-    const int innerLeft = groupLeft + M.GroupInset;
-    const int hEditLeft = innerLeft + labelWidth + M.LabelGap;
-    const int vEditLeft = hEditLeft + columnWidth + unit;
-    const int unitOffset = editWidth + M.LabelGap;
-    const int interlacedWidth = M.CheckBoxExtra + TextWidth("Interlaced");
-    const int nativeWidth = M.CheckBoxExtra + TextWidth("Native");
-    const int nativeLeft = vEditLeft + interlacedWidth + unit;
-    int innerRight =
-        std::max({vEditLeft + unitOffset + TextWidth(WidestLinesText),
-                  vEditLeft + TextWidth(WidestActualText), nativeLeft + nativeWidth + M.LabelGap});
-    // The top row must hold the label, the widest mode name and the three buttons.
-    const int timingListWidth = TextWidth(WidestTimingText) + M.DigitWidth + M.EditHeight;
-    const int timingRowWidth = TextWidth("Timing:") + M.LabelGap + timingListWidth + unit +
-                               3 * M.ButtonWidth - M.FrameAdjust2;
-    innerRight = std::max(innerRight, groupLeft + timingRowWidth - M.GroupInset);
-    const int groupRight = innerRight + M.GroupInset;
-
-    // Top row: the label, the list filling the space, the buttons right-aligned with the groups.
-    int top = unit;
-    const int listLeft = groupLeft + TextWidth("Timing:") + M.LabelGap;
-    place(Timing, groupLeft, top + (M.EditHeight - M.TextHeight) / 2, listLeft - groupLeft);
-    // Button frames end where the groups' etched frames do, one pixel inside their bounds.
-    const int buttonsRight = groupRight + M.FrameAdjust2;
-    int buttonLeft = buttonsRight - 3 * M.ButtonWidth;
-    for (PushButton *button : {&TimingCopyButton, &TimingPasteButton, &TimingResetButton}) {
-        button->SetBounds(buttonLeft, top, M.ButtonWidth, M.ButtonHeight);
-        CenterCaption(*button, TextWidth(button->GetText()));
-        buttonLeft += M.ButtonWidth;
-    }
-    int listRight = buttonsRight - 3 * M.ButtonWidth - unit;
-    TimingComboBox.SetBounds(listLeft, top, listRight - listLeft,
-                             M.EditHeight + TimingListRows * M.TextHeight + 2);
-    TimingComboBox.SetFieldHeight(M.EditHeight);
-    top += std::max(M.EditHeight, M.ButtonHeight) + unit;
-
-    // Parameters: the column heads, then one row per value from Active to Sync polarity.
-    const int parametersTop = top;
-    int y = parametersTop + M.GroupTop;
-    place(Horizontal, hEditLeft, y, columnWidth);
-    place(Vertical, vEditLeft, y, innerRight - vEditLeft);
-    y += M.TextHeight + M.LabelGap;
-    RadioButton *lasts[] = {&Last0, &Last1, &Last2};
-    for (const GeometryRow &row : GeometryRows(*this)) {
-        place(row.Caption, innerLeft, textTop(y), labelWidth);
-        if (row.Last >= 0) {
-            RadioButton &radio = *lasts[row.Last];
-            radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(radio.GetText()),
-                            M.RadioHeight);
-        }
-        row.HEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
-        place(row.HUnit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
-        row.VEdit.SetBounds(vEditLeft, y, editWidth, rowHeight);
-        place(row.VUnit, vEditLeft + unitOffset, textTop(y), innerRight - vEditLeft - unitOffset);
-        y += rowPitch;
-    }
-    place(Polarity, innerLeft, textTop(y), labelWidth);
-    for (ComboBox *box : {&HPolarity, &VPolarity}) {
-        box->SetBounds(box == &HPolarity ? hEditLeft : vEditLeft, y, editWidth,
-                       rowHeight + PolarityListRows * M.TextHeight + 2);
-        box->SetFieldHeight(rowHeight);
-    }
-    y += rowHeight + M.GroupBottom;
-    ParametersGroupBox.SetBounds(groupLeft, parametersTop, groupRight - groupLeft,
-                                 y - parametersTop);
-
-    // Frequency: three rate rows; the actual rates beside the first two, the check boxes beside
-    // the third.
-    const int frequencyTop = y + M.GroupCaptionGap;
-    y = frequencyTop + M.GroupTop;
-    struct RateRow {
-        Label &Caption;
-        RadioButton &Radio;
-        Edit &RateEdit;
-        Label &Unit;
-    } rateRows[] = {{Rate0, LastRate0, VRate, Hz},
-                    {Rate1, LastRate1, HRate, kHz},
-                    {Rate2, LastRate2, PClock, MHz}};
-    for (RateRow &row : rateRows) {
-        place(row.Caption, innerLeft, textTop(y), labelWidth);
-        row.Radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(row.Radio.GetText()),
-                            M.RadioHeight);
-        row.RateEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
-        place(row.Unit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
-        if (&row.RateEdit == &VRate || &row.RateEdit == &HRate) {
-            Label &actual = &row.RateEdit == &VRate ? ActualVRate : ActualHRate;
-            actual.SetBounds(vEditLeft, textTop(y), innerRight - vEditLeft, M.TextHeight);
-        } else {
-            // Each box reaches to the next, so that no drawing of the caption clips it.
-            Interlaced.SetBounds(vEditLeft, checkTop(y), nativeLeft - vEditLeft, M.CheckBoxHeight);
-            Native.SetBounds(nativeLeft, checkTop(y), innerRight - nativeLeft, M.CheckBoxHeight);
-        }
-        y += rowPitch;
-    }
-    y += rowHeight - rowPitch + M.GroupBottom;
-    FrequencyGroupBox.SetBounds(groupLeft, frequencyTop, groupRight - groupLeft, y - frequencyTop);
-
-    // OK and Cancel at the bottom right.
-    y += unit;
-    int cancelLeft = buttonsRight - M.FormButtonWidth;
-    int okLeft = cancelLeft - unit - M.FormButtonWidth;
-    FormOKButton.SetBounds(okLeft, y, M.FormButtonWidth, M.FormButtonHeight);
-    FormCancelButton.SetBounds(cancelLeft, y, M.FormButtonWidth, M.FormButtonHeight);
-    CenterCaption(FormOKButton, TextWidth("OK"));
-    CenterCaption(FormCancelButton, TextWidth("Cancel"));
-    SetClientSize(groupRight + unit, y + M.FormButtonHeight + unit);
-}
-
-void TDetailedResolutionForm::Connect() {
-    OnShow = [this] { FormShow(); };
     TimingComboBox.OnChange = [this] { TimingComboBoxChange(); };
     TimingCopyButton.OnClick = [this] { TimingCopyButtonClick(); };
     TimingPasteButton.OnClick = [this] { TimingPasteButtonClick(); };
@@ -331,6 +189,134 @@ void TDetailedResolutionForm::Connect() {
     PClock.OnExit = [this] { PClockExit(); };
     Interlaced.OnClick = [this] { InterlacedClick(); };
     Native.OnClick = [this] { NativeClick(); };
+}
+
+void TDetailedResolutionForm::Layout() {
+    const int unit = M.Unit;
+    const int rowHeight = M.EditHeight2;
+    const int rowPitch = rowHeight + M.RowGap;
+    // Every edit is as wide as the widest number any of them holds, so that the columns line up.
+    const int editWidth = EditWidth(HRate);
+    auto textTop = [&](int rowTop) { return CenteredTop(rowTop, M.TextHeight, rowHeight); };
+    auto radioTop = [&](int rowTop) { return CenteredTop(rowTop, M.RadioHeight, rowHeight); };
+    auto checkTop = [&](int rowTop) { return CenteredTop(rowTop, M.CheckBoxHeight, rowHeight); };
+    // Labels fill the room up to the next control: a label cut to its measured width can lose
+    // its last character to rounding when it is drawn.
+    auto place = [&](Label &label, int left, int top, int width) {
+        label.SetBounds(left, top, width, M.TextHeight);
+    };
+
+    // Columns, shared by both groups so that all edits line up: row labels (or the radio
+    // buttons lying over them), then the horizontal column, then the vertical one. A column
+    // is an edit and its unit label.
+    int labelWidth = 0;
+    for (Label *label :
+         {&Active, &Front, &Sync, &Back, &Blank, &Total, &Polarity, &Rate0, &Rate1, &Rate2})
+        labelWidth = std::max(labelWidth, label->GetTextWidth());
+    for (RadioButton *radio : {&Last0, &Last1, &Last2, &LastRate0, &LastRate1, &LastRate2})
+        labelWidth = std::max(labelWidth, M.RadioExtra + TextWidth(radio->GetText()));
+    int unitWidth = TextWidth("pixels");
+    for (const char *text : {"Hz", "kHz", "MHz"})
+        unitWidth = std::max(unitWidth, TextWidth(text));
+    const int columnWidth =
+        std::max(editWidth + M.LabelGap + unitWidth,
+                 std::max(TextWidth("Horizontal", true), TextWidth("Vertical", true)));
+
+    const int groupLeft = unit;
+    const int innerLeft = groupLeft + M.GroupInset;
+    const int hEditLeft = innerLeft + labelWidth + M.LabelGap;
+    const int vEditLeft = hEditLeft + columnWidth + unit;
+    const int unitOffset = editWidth + M.LabelGap;
+    const int interlacedWidth = M.CheckBoxExtra + TextWidth("Interlaced");
+    const int nativeWidth = M.CheckBoxExtra + TextWidth("Native");
+    const int nativeLeft = vEditLeft + interlacedWidth + unit;
+    int innerRight =
+        std::max({vEditLeft + unitOffset + TextWidth(WidestLinesText),
+                  vEditLeft + TextWidth(WidestActualText), nativeLeft + nativeWidth + M.LabelGap});
+    // The top row must hold the label, the widest mode name and the three buttons.
+    const int timingListWidth = TextWidth(WidestTimingText) + M.DigitWidth + M.EditHeight;
+    const int timingRowWidth = TextWidth("Timing:") + M.LabelGap + timingListWidth + unit +
+                               3 * M.ButtonWidth - M.FrameAdjust2;
+    innerRight = std::max(innerRight, groupLeft + timingRowWidth - M.GroupInset);
+    const int groupRight = innerRight + M.GroupInset;
+
+    // Top row: the label, the list filling the space, the buttons right-aligned with the groups.
+    int top = unit;
+    const int listLeft = groupLeft + TextWidth("Timing:") + M.LabelGap;
+    place(Timing, groupLeft, CenteredTop(top, M.TextHeight), listLeft - groupLeft);
+    // Button frames end where the groups' etched frames do, one pixel inside their bounds.
+    const int buttonsRight = groupRight + M.FrameAdjust2;
+    int buttonLeft = buttonsRight - 3 * M.ButtonWidth;
+    for (PushButton *button : {&TimingCopyButton, &TimingPasteButton, &TimingResetButton}) {
+        button->SetBounds(buttonLeft, top, M.ButtonWidth, M.ButtonHeight);
+        CenterCaption(*button, TextWidth(button->GetText()));
+        buttonLeft += M.ButtonWidth;
+    }
+    int listRight = buttonsRight - 3 * M.ButtonWidth - unit;
+    PlaceDropDown(TimingComboBox, listLeft, top, listRight - listLeft, TimingListRows);
+    top += std::max(M.EditHeight, M.ButtonHeight) + unit;
+
+    // Parameters: the column heads, then one row per value from Active to Sync polarity.
+    const int parametersTop = top;
+    int y = parametersTop + M.GroupTop;
+    place(Horizontal, hEditLeft, y, columnWidth);
+    place(Vertical, vEditLeft, y, innerRight - vEditLeft);
+    y += M.TextHeight + M.LabelGap;
+    RadioButton *lasts[] = {&Last0, &Last1, &Last2};
+    for (const GeometryRow &row : GeometryRows(*this)) {
+        place(row.Caption, innerLeft, textTop(y), labelWidth);
+        if (row.Last >= 0) {
+            RadioButton &radio = *lasts[row.Last];
+            radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(radio.GetText()),
+                            M.RadioHeight);
+        }
+        row.HEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
+        place(row.HUnit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
+        row.VEdit.SetBounds(vEditLeft, y, editWidth, rowHeight);
+        place(row.VUnit, vEditLeft + unitOffset, textTop(y), innerRight - vEditLeft - unitOffset);
+        y += rowPitch;
+    }
+    place(Polarity, innerLeft, textTop(y), labelWidth);
+    for (ComboBox *box : {&HPolarity, &VPolarity})
+        PlaceDropDown(*box, box == &HPolarity ? hEditLeft : vEditLeft, y, editWidth,
+                      PolarityListRows, rowHeight);
+    y += rowHeight + M.GroupBottom;
+    ParametersGroupBox.SetBounds(groupLeft, parametersTop, groupRight - groupLeft,
+                                 y - parametersTop);
+
+    // Frequency: three rate rows; the actual rates beside the first two, the check boxes beside
+    // the third.
+    const int frequencyTop = y + M.GroupCaptionGap;
+    y = frequencyTop + M.GroupTop;
+    struct RateRow {
+        Label &Caption;
+        RadioButton &Radio;
+        Edit &RateEdit;
+        Label &Unit;
+    } rateRows[] = {{Rate0, LastRate0, VRate, Hz},
+                    {Rate1, LastRate1, HRate, kHz},
+                    {Rate2, LastRate2, PClock, MHz}};
+    for (RateRow &row : rateRows) {
+        place(row.Caption, innerLeft, textTop(y), labelWidth);
+        row.Radio.SetBounds(innerLeft, radioTop(y), M.RadioExtra + TextWidth(row.Radio.GetText()),
+                            M.RadioHeight);
+        row.RateEdit.SetBounds(hEditLeft, y, editWidth, rowHeight);
+        place(row.Unit, hEditLeft + unitOffset, textTop(y), vEditLeft - hEditLeft - unitOffset);
+        if (&row.RateEdit == &VRate || &row.RateEdit == &HRate) {
+            Label &actual = &row.RateEdit == &VRate ? ActualVRate : ActualHRate;
+            actual.SetBounds(vEditLeft, textTop(y), innerRight - vEditLeft, M.TextHeight);
+        } else {
+            // Each box reaches to the next, so that no drawing of the caption clips it.
+            Interlaced.SetBounds(vEditLeft, checkTop(y), nativeLeft - vEditLeft, M.CheckBoxHeight);
+            Native.SetBounds(nativeLeft, checkTop(y), innerRight - nativeLeft, M.CheckBoxHeight);
+        }
+        y += rowPitch;
+    }
+    y += rowHeight - rowPitch + M.GroupBottom;
+    FrequencyGroupBox.SetBounds(groupLeft, frequencyTop, groupRight - groupLeft, y - frequencyTop);
+
+    y = PlaceFormButtons(FormOKButton, FormCancelButton, groupRight, y + unit);
+    SetClientSize(groupRight + unit, y + unit);
 }
 
 void TDetailedResolutionForm::SetElement(DetailedResolutionClass *resolution) {

@@ -103,8 +103,7 @@ class TDetailedResolutionForm : public TCommonForm {
 
   private:
     void CreateControls();
-    void LayOut();
-    void Connect();
+    void Layout();
     void RefreshTiming();
     void RefreshParameters();
     void RefreshFrequency();

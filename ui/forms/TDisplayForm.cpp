@@ -3,6 +3,7 @@
 #include "model/DisplayClass.h"
 #include "model/EstablishedResolutionListClass.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/ListRows.h"
 #include "model/StandardResolutionClass.h"
 #include "store/BackupFolderClass.h"
 #include "store/DisplayListClass.h"
@@ -22,18 +23,15 @@
 
 namespace {
 
-const int TextSize = 256;
-
 const char EstablishedCaption[] = " Established resolutions ";
-const char DetailedCaption[] = " Detailed resolutions ";
-const char StandardCaption[] = " Standard resolutions ";
-const char ExtensionCaption[] = " Extension blocks ";
 
 // Rows each list shows; the standard list shows two columns of them.
 const int DetailedRows = 4;
 const int StandardRows = 8;
 const int StandardColumns = 2;
 const int ExtensionRows = 3;
+// Rows the open display list shows before it scrolls.
+const int DisplayListRows = 11;
 
 // The established check boxes in the order they stand under their labels: the bit each one
 // sets (its caption is the bit's text) and its label.
@@ -62,14 +60,14 @@ const char BackupTitle[] = "Zentrel";
 TDisplayForm::TDisplayForm(DisplayListClass &displays, const ProgramVariant &variant)
     : TCommonForm(nullptr, variant.Caption, false), Displays(displays), Variant(variant),
       Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
-               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton,
-               DetailedUpButton, DetailedDownButton, DetailedCaption),
+               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton, DetailedUpButton,
+               DetailedDownButton, ListRows::DetailedCaption),
       Standard(StandardGroupBox, StandardListBox, StandardAddButton, StandardEditButton,
-               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton,
-               StandardUpButton, StandardDownButton, StandardCaption, StandardColumns),
+               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton, StandardUpButton,
+               StandardDownButton, ListRows::StandardCaption, StandardColumns),
       Extension(ExtensionGroupBox, ExtensionListBox, ExtensionAddButton, ExtensionEditButton,
                 ExtensionDeleteButton, ExtensionDeleteAllButton, ExtensionResetButton,
-                ExtensionUpButton, ExtensionDownButton, ExtensionCaption),
+                ExtensionUpButton, ExtensionDownButton, ListRows::ExtensionCaption),
       EstablishedBoxes{&EstablishedCheckBox2,  &EstablishedCheckBox4,  &EstablishedCheckBox5,
                        &EstablishedCheckBox6,  &EstablishedCheckBox7,  &EstablishedCheckBox8,
                        &EstablishedCheckBox9,  &EstablishedCheckBox12, &EstablishedCheckBox13,
@@ -87,22 +85,14 @@ TDisplayForm::TDisplayForm(DisplayListClass &displays, const ProgramVariant &var
 void TDisplayForm::CreateControls() {
     DisplayComboBox.Create(*this);
     DisplayComboBox.OnChange = [this] { DisplayComboBoxChange(); };
-    struct Button {
-        PushButton &Control;
-        const char *Caption;
-        void (TDisplayForm::*Handler)();
-    };
-    const Button displayButtons[] = {
-        {DisplayEditButton, "Edit...", &TDisplayForm::DisplayEditButtonClick},
-        {DisplayCopyButton, "Copy", &TDisplayForm::DisplayCopyButtonClick},
-        {DisplayPasteButton, "Paste", &TDisplayForm::DisplayPasteButtonClick},
-        {DisplayDeleteButton, "Delete", &TDisplayForm::DisplayDeleteButtonClick},
-    };
-    for (const Button &b : displayButtons) {
-        b.Control.Create(*this, b.Caption);
-        auto handler = b.Handler;
-        b.Control.OnClick = [this, handler] { (this->*handler)(); };
-    }
+    DisplayEditButton.Create(*this, "Edit...");
+    DisplayEditButton.OnClick = [this] { DisplayEditButtonClick(); };
+    DisplayCopyButton.Create(*this, "Copy");
+    DisplayCopyButton.OnClick = [this] { DisplayCopyButtonClick(); };
+    DisplayPasteButton.Create(*this, "Paste");
+    DisplayPasteButton.OnClick = [this] { DisplayPasteButtonClick(); };
+    DisplayDeleteButton.Create(*this, "Delete");
+    DisplayDeleteButton.OnClick = [this] { DisplayDeleteButtonClick(); };
 
     EstablishedGroupBox.Create(*this, EstablishedCaption);
     int mode = 0;
@@ -115,68 +105,40 @@ void TDisplayForm::CreateControls() {
             box.OnClick = [this, &box] { EstablishedCheckBoxClick(box); };
         }
     }
-    const Button establishedButtons[] = {
-        {EstablishedAllButton, "All", &TDisplayForm::EstablishedAllButtonClick},
-        {EstablishedNoneButton, "None", &TDisplayForm::EstablishedNoneButtonClick},
-        {EstablishedResetButton, "Reset", &TDisplayForm::EstablishedResetButtonClick},
-    };
-    for (const Button &b : establishedButtons) {
-        b.Control.Create(*this, b.Caption);
-        auto handler = b.Handler;
-        b.Control.OnClick = [this, handler] { (this->*handler)(); };
-    }
+    EstablishedAllButton.Create(*this, "All");
+    EstablishedAllButton.OnClick = [this] { EstablishedAllButtonClick(); };
+    EstablishedNoneButton.Create(*this, "None");
+    EstablishedNoneButton.OnClick = [this] { EstablishedNoneButtonClick(); };
+    EstablishedResetButton.Create(*this, "Reset");
+    EstablishedResetButton.OnClick = [this] { EstablishedResetButtonClick(); };
 
     Detailed.Create(*this);
     DetailedListBox.OnDrawRow = [this](ListRow &row) { DetailedListBoxDrawItem(row); };
-    DetailedListBox.OnMouseDown = [this] { DetailedListBoxClick(); };
-    DetailedListBox.OnClick = [this] { DetailedListBoxSelect(); };
-    DetailedListBox.OnDoubleClick = [this] { DetailedListBoxDoubleClick(); };
     DetailedAddButton.OnClick = [this] { DetailedAddButtonClick(); };
     DetailedEditButton.OnClick = [this] { DetailedEditButtonClick(); };
-    DetailedDeleteButton.OnClick = [this] { DetailedDeleteButtonClick(); };
-    DetailedDeleteAllButton.OnClick = [this] { DetailedDeleteAllButtonClick(); };
-    DetailedResetButton.OnClick = [this] { DetailedResetButtonClick(); };
-    DetailedUpButton.OnClick = [this] { DetailedUpButtonClick(); };
-    DetailedDownButton.OnClick = [this] { DetailedDownButtonClick(); };
+    AttachList(Detailed, DetailedGroupBox);
 
     Standard.Create(*this);
     StandardListBox.OnDrawRow = [this](ListRow &row) { StandardListBoxDrawItem(row); };
-    StandardListBox.OnMouseDown = [this] { StandardListBoxClick(); };
-    StandardListBox.OnClick = [this] { StandardListBoxSelect(); };
-    StandardListBox.OnDoubleClick = [this] { StandardListBoxDoubleClick(); };
     StandardAddButton.OnClick = [this] { StandardAddButtonClick(); };
     StandardEditButton.OnClick = [this] { StandardEditButtonClick(); };
-    StandardDeleteButton.OnClick = [this] { StandardDeleteButtonClick(); };
-    StandardDeleteAllButton.OnClick = [this] { StandardDeleteAllButtonClick(); };
-    StandardResetButton.OnClick = [this] { StandardResetButtonClick(); };
-    StandardUpButton.OnClick = [this] { StandardUpButtonClick(); };
-    StandardDownButton.OnClick = [this] { StandardDownButtonClick(); };
+    AttachList(Standard, StandardGroupBox);
 
     Extension.Create(*this);
     ExtensionListBox.OnDrawRow = [this](ListRow &row) { ExtensionListBoxDrawItem(row); };
-    ExtensionListBox.OnMouseDown = [this] { ExtensionListBoxClick(); };
-    ExtensionListBox.OnClick = [this] { ExtensionListBoxSelect(); };
-    ExtensionListBox.OnDoubleClick = [this] { ExtensionListBoxDoubleClick(); };
     ExtensionAddButton.OnClick = [this] { ExtensionAddButtonClick(); };
     ExtensionEditButton.OnClick = [this] { ExtensionEditButtonClick(); };
-    ExtensionDeleteButton.OnClick = [this] { ExtensionDeleteButtonClick(); };
-    ExtensionDeleteAllButton.OnClick = [this] { ExtensionDeleteAllButtonClick(); };
-    ExtensionResetButton.OnClick = [this] { ExtensionResetButtonClick(); };
-    ExtensionUpButton.OnClick = [this] { ExtensionUpButtonClick(); };
-    ExtensionDownButton.OnClick = [this] { ExtensionDownButtonClick(); };
+    AttachList(Extension, ExtensionGroupBox);
 
-    const Button formButtons[] = {
-        {DisplayImportButton, "Import...", &TDisplayForm::DisplayImportButtonClick},
-        {DisplayExportButton, "Export...", &TDisplayForm::DisplayExportButtonClick},
-        {FormOKButton, "OK", &TDisplayForm::FormOKButtonClick},
-        {FormCancelButton, "Cancel", &TDisplayForm::FormCancelButtonClick},
-    };
-    for (const Button &b : formButtons) {
-        b.Control.Create(*this, b.Caption);
-        auto handler = b.Handler;
-        b.Control.OnClick = [this, handler] { (this->*handler)(); };
-    }
+    DisplayImportButton.Create(*this, "Import...");
+    DisplayImportButton.OnClick = [this] { DisplayImportButtonClick(); };
+    DisplayExportButton.Create(*this, "Export...");
+    DisplayExportButton.OnClick = [this] { DisplayExportButtonClick(); };
+    FormOKButton.Create(*this, "OK");
+    FormOKButton.OnClick = [this] { FormOKButtonClick(); };
     FormOKButton.SetDefault();
+    FormCancelButton.Create(*this, "Cancel");
+    FormCancelButton.OnClick = [this] { FormCancelButtonClick(); };
     FormCancelButton.SetCancel();
 }
 
@@ -192,13 +154,13 @@ bool TDisplayForm::FormCreate() {
     // Queued: the window is still shown and filled before the loop ends the program.
     if (Variant.EndAfterLoad) Application::Terminate();
     Current = Displays.Get(0);
-    LayoutControls();
+    Layout();
     return true;
 }
 
 // ---- Layout ----
 
-void TDisplayForm::LayoutControls() {
+void TDisplayForm::Layout() {
     // Column widths: the established group fits its widest caption and its three buttons; the
     // list groups fit the list width and a row of five buttons with the two arrows.
     int establishedInner = 3 * M.ButtonWidth + 2 * M.SmallGap;
@@ -219,8 +181,7 @@ void TDisplayForm::LayoutControls() {
     PushButton *displayButtons[] = {&DisplayEditButton, &DisplayCopyButton, &DisplayPasteButton,
                                     &DisplayDeleteButton};
     int x = rightEdge - 4 * M.ButtonWidth - 3 * M.SmallGap;
-    DisplayComboBox.SetBounds(left, top, x - M.SmallGap - left, M.EditHeight + 12 * M.TextHeight);
-    DisplayComboBox.SetFieldHeight(M.EditHeight);
+    PlaceDropDown(DisplayComboBox, left, top, x - M.SmallGap - left, DisplayListRows);
     for (PushButton *button : displayButtons) {
         button->SetBounds(x, top, M.ButtonWidth, M.ButtonHeight);
         CenterCaption(*button, TextWidth(button->GetText()));
@@ -304,22 +265,22 @@ void TDisplayForm::Refresh(GroupBox *group, int row) {
     if (!group || group == &DetailedGroupBox) {
         RefreshCaption(Detailed);
         FillDetailedList(row);
-        RefreshListButtons(Detailed);
+        Detailed.RefreshButtons();
         RefreshCaption(Standard);
-        RefreshListButtons(Standard);
+        Standard.RefreshButtons();
     }
     if (!group || group == &StandardGroupBox) {
         RefreshCaption(Detailed);
         FillDetailedList(DetailedListBox.GetItemIndex());
-        RefreshListButtons(Detailed);
+        Detailed.RefreshButtons();
         RefreshCaption(Standard);
         FillStandardList(row);
-        RefreshListButtons(Standard);
+        Standard.RefreshButtons();
     }
     if (!group || group == &ExtensionGroupBox) {
         RefreshCaption(Extension);
         FillExtensionList(row);
-        RefreshListButtons(Extension);
+        Extension.RefreshButtons();
     }
     if (!group) {
         DisplayImportButton.SetEnabled(Current->IsKept());
@@ -360,74 +321,42 @@ void TDisplayForm::RefreshEstablished() {
 }
 
 void TDisplayForm::RefreshCaption(ListGroup &group) {
-    char text[TextSize];
     if (!Current->IsKept())
         group.Group.SetText(group.Caption);
-    else if (GetList(group).GetSlotsLeftText(group.Caption, text, sizeof text))
-        group.Group.SetText(text);
-}
-
-void TDisplayForm::RefreshListButtons(ListGroup &group) {
-    if (Current->IsKept())
-        group.RefreshButtons(GetList(group));
     else
-        group.DisableButtons();
+        group.Group.SetText(ListRows::SlotsCaption(GetList(group), group.Caption));
 }
 
-// The rows show the four descriptor slots as the EDID will hold them: the resolutions, the
-// slots taken by standard resolutions, then the properties' descriptors.
+// A display to be deleted shows empty lists, greyed; a detailed list without slots (all taken by
+// the properties) is greyed too.
 void TDisplayForm::FillDetailedList(int row) {
-    ListBox &box = DetailedListBox;
-    box.Clear();
-    if (!Current->IsKept()) {
-        Detailed.SetListEnabled(false);
-        return;
-    }
-    DetailedResolutionListClass &list = Current->GetDetailedResolutions();
-    bool usable = list.GetCapacity() > 0;
+    bool kept = Current->IsKept();
+    bool usable = kept && Current->GetDetailedResolutions().GetCapacity() > 0;
     Detailed.SetListEnabled(usable);
-    if (!usable) row = -1;
-    char text[TextSize];
-    DetailedResolutionClass resolution(0);
-    int resolutions = 0;
-    for (; list.Get(resolutions, resolution); resolutions++)
-        if (resolution.GetText(text, sizeof text, GetDash())) box.Add(text);
-    PropertiesClass &properties = Current->GetProperties();
-    if (resolutions == 0 && properties.GetSlotsNeeded() < list.GetCapacity())
-        box.Add("No detailed resolutions");
-    for (int j = 0; Current->GetReservedRowText(j, text, sizeof text); j++)
-        box.Add(text);
-    for (int j = 0; j < 4 && box.GetCount() <= 3; j++)
-        if (properties.GetText(j, text, sizeof text)) box.Add(text);
-    box.SetItemIndex(row);
+    Detailed.Fill(kept ? ListRows::Detailed(*Current, GetDash()) : ListRows::Rows(),
+                  usable ? row : -1);
 }
 
 void TDisplayForm::FillStandardList(int row) {
-    ListBox &box = StandardListBox;
-    box.Clear();
-    Standard.SetListEnabled(Current->IsKept());
-    if (!Current->IsKept()) return;
-    StandardResolutionListClass &list = Current->GetStandardResolutions();
-    char text[TextSize];
-    StandardResolutionClass resolution;
-    for (int i = 0; list.Get(i, resolution); i++)
-        if (resolution.GetText(text, sizeof text)) box.Add(text);
-    if (box.GetCount() == 0) box.Add("No standard resolutions");
-    box.SetItemIndex(row);
+    bool kept = Current->IsKept();
+    Standard.SetListEnabled(kept);
+    Standard.Fill(kept ? ListRows::Standard(Current->GetStandardResolutions()) : ListRows::Rows(),
+                  row);
 }
 
 void TDisplayForm::FillExtensionList(int row) {
-    ListBox &box = ExtensionListBox;
-    box.Clear();
-    Extension.SetListEnabled(Current->IsKept());
-    if (!Current->IsKept()) return;
-    ExtensionBlockListClass &list = Current->GetExtensionBlocks();
-    char text[TextSize];
-    ExtensionBlockClass block;
-    for (int i = 0; list.Get(i, block); i++)
-        if (block.GetText(text, sizeof text)) box.Add(text);
-    if (box.GetCount() == 0) box.Add("No extension blocks");
-    box.SetItemIndex(row);
+    bool kept = Current->IsKept();
+    Extension.SetListEnabled(kept);
+    Extension.Fill(
+        kept ? ListRows::ExtensionBlocks(Current->GetExtensionBlocks()) : ListRows::Rows(), row);
+}
+
+void TDisplayForm::AttachList(ListGroup &group, GroupBox &refreshed) {
+    group.Attach(
+        [this, &group]() -> ListClass * {
+            return Current && Current->IsKept() ? &GetList(group) : nullptr;
+        },
+        [this, &refreshed](int row) { Refresh(&refreshed, row); });
 }
 
 ListClass &TDisplayForm::GetList(ListGroup &group) {
@@ -462,194 +391,43 @@ void TDisplayForm::ExtensionListBoxDrawItem(ListRow &row) {
     DrawItem(ExtensionListBox, row, ExtensionListBox.GetRow(row.Index).c_str(), normal, false);
 }
 
-// ---- Selection by mouse: a click on the selected row deselects it ----
-
-void TDisplayForm::ListMouseDown(ListGroup &group) {
-    group.MouseDown();
-    RefreshListButtons(group);
-}
-
-bool TDisplayForm::ListDoubleClick(ListGroup &group) {
-    int row = group.DoubleClick();
-    RefreshListButtons(group);
-    return GetList(group).CanEdit(row);
-}
-
-void TDisplayForm::DetailedListBoxClick() {
-    ListMouseDown(Detailed);
-}
-void TDisplayForm::DetailedListBoxSelect() {
-    RefreshListButtons(Detailed);
-}
-void TDisplayForm::StandardListBoxClick() {
-    ListMouseDown(Standard);
-}
-void TDisplayForm::StandardListBoxSelect() {
-    RefreshListButtons(Standard);
-}
-void TDisplayForm::ExtensionListBoxClick() {
-    ListMouseDown(Extension);
-}
-void TDisplayForm::ExtensionListBoxSelect() {
-    RefreshListButtons(Extension);
-}
-
-void TDisplayForm::DetailedListBoxDoubleClick() {
-    if (ListDoubleClick(Detailed)) DetailedEditButtonClick();
-    Detailed.EndDoubleClick();
-}
-
-void TDisplayForm::StandardListBoxDoubleClick() {
-    if (ListDoubleClick(Standard)) StandardEditButtonClick();
-    Standard.EndDoubleClick();
-}
-
-void TDisplayForm::ExtensionListBoxDoubleClick() {
-    if (ListDoubleClick(Extension)) ExtensionEditButtonClick();
-    Extension.EndDoubleClick();
-}
-
 // ---- List actions ----
-
-void TDisplayForm::ListDelete(ListGroup &group) {
-    ListClass &list = GetList(group);
-    int s = group.List.GetItemIndex();
-    list.Delete(s);
-    Refresh(&group.Group, s < GetList(group).GetCount() ? s : -1);
-}
-
-void TDisplayForm::ListDeleteAll(ListGroup &group) {
-    GetList(group).DeleteAll();
-    Refresh(&group.Group, -1);
-}
-
-void TDisplayForm::ListReset(ListGroup &group) {
-    GetList(group).Reset();
-    Refresh(&group.Group, -1);
-}
-
-void TDisplayForm::ListMove(ListGroup &group, int step) {
-    int s = group.List.GetItemIndex();
-    GetList(group).Exchange(s, s + step);
-    Refresh(&group.Group, s + step);
-}
 
 void TDisplayForm::DetailedAddButtonClick() {
     DetailedResolutionClass resolution(0);
     Current->GetNewDetailedResolution(resolution);
-    TDetailedResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    DetailedResolutionListClass &list = Current->GetDetailedResolutions();
-    list.Add(resolution);
-    Refresh(&DetailedGroupBox, Current->GetDetailedResolutions().GetCount() - 1);
+    Detailed.AddIn<TDetailedResolutionForm>(this, resolution);
 }
 
 void TDisplayForm::DetailedEditButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    DetailedResolutionClass resolution(0);
-    Current->GetDetailedResolutions().Get(s, resolution);
-    TDetailedResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    Current->GetDetailedResolutions().Set(s, resolution);
-    Refresh(&DetailedGroupBox, s);
-}
-
-void TDisplayForm::DetailedDeleteButtonClick() {
-    ListDelete(Detailed);
-}
-void TDisplayForm::DetailedDeleteAllButtonClick() {
-    ListDeleteAll(Detailed);
-}
-void TDisplayForm::DetailedResetButtonClick() {
-    ListReset(Detailed);
-}
-void TDisplayForm::DetailedUpButtonClick() {
-    ListMove(Detailed, -1);
-}
-void TDisplayForm::DetailedDownButtonClick() {
-    ListMove(Detailed, 1);
+    Detailed.EditIn<TDetailedResolutionForm>(this, DetailedResolutionClass(0));
 }
 
 void TDisplayForm::StandardAddButtonClick() {
-    StandardResolutionClass resolution;
-    TStandardResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    Current->GetStandardResolutions().Add(resolution);
-    Refresh(&StandardGroupBox, Current->GetStandardResolutions().GetCount() - 1);
+    Standard.AddIn<TStandardResolutionForm>(this, StandardResolutionClass());
 }
 
 void TDisplayForm::StandardEditButtonClick() {
-    int s = StandardListBox.GetItemIndex();
-    StandardResolutionClass resolution;
-    Current->GetStandardResolutions().Get(s, resolution);
-    TStandardResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    Current->GetStandardResolutions().Set(s, resolution);
-    Refresh(&StandardGroupBox, s);
-}
-
-void TDisplayForm::StandardDeleteButtonClick() {
-    ListDelete(Standard);
-}
-void TDisplayForm::StandardDeleteAllButtonClick() {
-    ListDeleteAll(Standard);
-}
-void TDisplayForm::StandardResetButtonClick() {
-    ListReset(Standard);
-}
-void TDisplayForm::StandardUpButtonClick() {
-    ListMove(Standard, -1);
-}
-void TDisplayForm::StandardDownButtonClick() {
-    ListMove(Standard, 1);
+    Standard.EditIn<TStandardResolutionForm>(this, StandardResolutionClass());
 }
 
 // The window edits a scratch block; the record changes only when it closes with OK.
 bool TDisplayForm::EditExtensionBlock(ExtensionBlockClass &block) {
     DetailedResolutionClass reference(0);
     PropertiesClass properties;
-    TExtensionBlockForm form(this);
     Current->GetNewDetailedResolution(reference);
     Current->CopyPropertiesTo(properties);
-    form.SetElement(&block, reference, properties);
-    return form.ShowModal() == ModalResult::OK;
+    return EditInWindow<TExtensionBlockForm>(this, block, reference, properties);
 }
 
 void TDisplayForm::ExtensionAddButtonClick() {
     ExtensionBlockClass block;
-    if (!EditExtensionBlock(block)) return;
-    ExtensionBlockListClass &list = Current->GetExtensionBlocks();
-    list.Add(block);
-    Refresh(&ExtensionGroupBox, Current->GetExtensionBlocks().GetCount() - 1);
+    Extension.AddElement(block, [&] { return EditExtensionBlock(block); });
 }
 
 void TDisplayForm::ExtensionEditButtonClick() {
-    int s = ExtensionListBox.GetItemIndex();
     ExtensionBlockClass block;
-    Current->GetExtensionBlocks().Get(s, block);
-    if (!EditExtensionBlock(block)) return;
-    Current->GetExtensionBlocks().Set(s, block);
-    Refresh(&ExtensionGroupBox, s);
-}
-
-void TDisplayForm::ExtensionDeleteButtonClick() {
-    ListDelete(Extension);
-}
-void TDisplayForm::ExtensionDeleteAllButtonClick() {
-    ListDeleteAll(Extension);
-}
-void TDisplayForm::ExtensionResetButtonClick() {
-    ListReset(Extension);
-}
-void TDisplayForm::ExtensionUpButtonClick() {
-    ListMove(Extension, -1);
-}
-void TDisplayForm::ExtensionDownButtonClick() {
-    ListMove(Extension, 1);
+    Extension.EditElement(block, [&] { return EditExtensionBlock(block); });
 }
 
 // ---- Established resolutions ----
@@ -696,7 +474,7 @@ void TDisplayForm::DisplayEditButtonClick() {
     Updating = true;
     RefreshDisplayButtons();
     FillDetailedList(-1);
-    RefreshListButtons(Detailed);
+    Detailed.RefreshButtons();
     Updating = false;
 }
 

@@ -44,38 +44,14 @@ class TDisplayForm : public TCommonForm {
     void EstablishedNoneButtonClick();
     void EstablishedResetButtonClick();
     void DetailedListBoxDrawItem(ListRow &row);
-    void DetailedListBoxClick();
-    void DetailedListBoxSelect();
-    void DetailedListBoxDoubleClick();
     void DetailedAddButtonClick();
     void DetailedEditButtonClick();
-    void DetailedDeleteButtonClick();
-    void DetailedDeleteAllButtonClick();
-    void DetailedResetButtonClick();
-    void DetailedUpButtonClick();
-    void DetailedDownButtonClick();
     void StandardListBoxDrawItem(ListRow &row);
-    void StandardListBoxClick();
-    void StandardListBoxSelect();
-    void StandardListBoxDoubleClick();
     void StandardAddButtonClick();
     void StandardEditButtonClick();
-    void StandardDeleteButtonClick();
-    void StandardDeleteAllButtonClick();
-    void StandardResetButtonClick();
-    void StandardUpButtonClick();
-    void StandardDownButtonClick();
     void ExtensionListBoxDrawItem(ListRow &row);
-    void ExtensionListBoxClick();
-    void ExtensionListBoxSelect();
-    void ExtensionListBoxDoubleClick();
     void ExtensionAddButtonClick();
     void ExtensionEditButtonClick();
-    void ExtensionDeleteButtonClick();
-    void ExtensionDeleteAllButtonClick();
-    void ExtensionResetButtonClick();
-    void ExtensionUpButtonClick();
-    void ExtensionDownButtonClick();
     void DisplayImportButtonClick();
     void DisplayExportButtonClick();
     void FormOKButtonClick();
@@ -117,7 +93,7 @@ class TDisplayForm : public TCommonForm {
 
   private:
     void CreateControls();
-    void LayoutControls();
+    void Layout();
 
     void FillDisplayComboBox();
     // Refreshes everything (null) or one group, selecting `row` in its list.
@@ -125,19 +101,13 @@ class TDisplayForm : public TCommonForm {
     void RefreshDisplayButtons();
     void RefreshEstablished();
     void RefreshCaption(ListGroup &group);
-    void RefreshListButtons(ListGroup &group);
     void FillDetailedList(int row);
     void FillStandardList(int row);
     void FillExtensionList(int row);
     ListClass &GetList(ListGroup &group);
-
-    void ListMouseDown(ListGroup &group);
-    // The common part of a double click; true when the row's Edit action is to run.
-    bool ListDoubleClick(ListGroup &group);
-    void ListDelete(ListGroup &group);
-    void ListDeleteAll(ListGroup &group);
-    void ListReset(ListGroup &group);
-    void ListMove(ListGroup &group, int step);
+    // Hooks a list group to the current display's list; its buttons are off while the display
+    // is to be deleted.
+    void AttachList(ListGroup &group, GroupBox &refreshed);
 
     void SetDeleteCaption(const std::string &caption);
     // Opens the extension block window on `block`; true when it closed with OK.

@@ -11,6 +11,7 @@
 #include "model/HDMI2SupportClass.h"
 #include "model/HDMISupportClass.h"
 #include "model/HDRStaticMetadataClass.h"
+#include "model/ListRows.h"
 #include "model/SpeakerSetupClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/TVResolutionListClass.h"
@@ -42,13 +43,11 @@ namespace {
 
 const int TextSize = 256;
 
-const char DetailedCaption[] = " Detailed resolutions ";
-const char DataCaption[] = " Data blocks ";
-const char StandardCaption[] = " Standard resolutions ";
-
 const int DetailedRows = 6;
 const int DataRows = 8;
 const int StandardColumns = 2;
+// Rows the open type list shows: every type.
+const int TypeListRows = 5;
 
 // The data block rows: kind, size, " byte(s)" and summary. The CEA-861 kind column is as wide as
 // its longest kind name; the others are fractions of the list width.
@@ -67,14 +66,6 @@ const int DIDHeaderSize = DIDHeader::Size;
 
 // Names a window class as a value, for a generic lambda to open.
 template <class Window> struct Type { using type = Window; };
-
-// Opens the element window `Window` modally on `element`; true when it closed with OK.
-template <class Window, class Element, class... Extra>
-bool EditIn(Form *owner, Element &element, Extra &&...extra) {
-    Window window(owner);
-    window.SetElement(&element, std::forward<Extra>(extra)...);
-    return window.ShowModal() == ModalResult::OK;
-}
 
 // Opens the data block window `Window` modally on `element`; its OK stores the element with
 // `store`. The window closes only when that worked: a data block that does not fit in the
@@ -108,23 +99,23 @@ template <class Choices> std::string KindName(int choice) {
 TExtensionBlockForm::TExtensionBlockForm(Form *owner)
     : TCommonForm(owner, "Extension Block"), ReferenceResolution(0),
       Detailed(DetailedGroupBox, DetailedListBox, DetailedAddButton, DetailedEditButton,
-               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton,
-               DetailedUpButton, DetailedDownButton, DetailedCaption),
+               DetailedDeleteButton, DetailedDeleteAllButton, DetailedResetButton, DetailedUpButton,
+               DetailedDownButton, ListRows::DetailedCaption),
       CEAData(CEADataGroupBox, CEADataListBox, CEADataAddButton, CEADataEditButton,
               CEADataDeleteButton, CEADataDeleteAllButton, CEADataResetButton, CEADataUpButton,
-              CEADataDownButton, DataCaption),
+              CEADataDownButton, ListRows::DataCaption),
       Standard(StandardGroupBox, StandardListBox, StandardAddButton, StandardEditButton,
-               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton,
-               StandardUpButton, StandardDownButton, StandardCaption, StandardColumns),
+               StandardDeleteButton, StandardDeleteAllButton, StandardResetButton, StandardUpButton,
+               StandardDownButton, ListRows::StandardCaption, StandardColumns),
       DIDData(DIDDataGroupBox, DIDDataListBox, DIDDataAddButton, DIDDataEditButton,
               DIDDataDeleteButton, DIDDataDeleteAllButton, DIDDataResetButton, DIDDataUpButton,
-              DIDDataDownButton, DataCaption) {
+              DIDDataDownButton, ListRows::DataCaption) {
     CreateControls();
     Layout();
     OnShow = [this] { FormShow(); };
 }
 
-bool TExtensionBlockForm::SetElement(ExtensionBlockClass *block,
+void TExtensionBlockForm::SetElement(ExtensionBlockClass *block,
                                      const DetailedResolutionClass &reference,
                                      const PropertiesClass &properties) {
     Block = block;
@@ -132,7 +123,6 @@ bool TExtensionBlockForm::SetElement(ExtensionBlockClass *block,
     if (Block) Block->SetDisplayImageSize(reference.GetDisplayImageSize());
     ReferenceResolution = reference;
     DisplayProperties = properties;
-    return true;
 }
 
 // ---- Creation and layout ----
@@ -153,39 +143,40 @@ void TExtensionBlockForm::CreateControls() {
     DefaultLabel.SetOwnFont(nullptr, 2 * GetFontHeight(), false);
     DefaultLabel.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
 
-    CreateListGroup(Detailed, &TExtensionBlockForm::DetailedListBoxDrawItem,
-                    &TExtensionBlockForm::DetailedAddButtonClick,
-                    &TExtensionBlockForm::DetailedEditButtonClick);
-    CreateListGroup(CEAData, &TExtensionBlockForm::CEADataListBoxDrawItem,
-                    &TExtensionBlockForm::CEADataAddButtonClick,
-                    &TExtensionBlockForm::CEADataEditButtonClick);
-    CreateListGroup(Standard, &TExtensionBlockForm::StandardListBoxDrawItem,
-                    &TExtensionBlockForm::StandardAddButtonClick,
-                    &TExtensionBlockForm::StandardEditButtonClick);
-    CreateListGroup(DIDData, &TExtensionBlockForm::DIDDataListBoxDrawItem,
-                    &TExtensionBlockForm::DIDDataAddButtonClick,
-                    &TExtensionBlockForm::DIDDataEditButtonClick);
+    Detailed.Create(*this);
+    DetailedListBox.OnDrawRow = [this](ListRow &row) { DetailedListBoxDrawItem(row); };
+    DetailedAddButton.OnClick = [this] { DetailedAddButtonClick(); };
+    DetailedEditButton.OnClick = [this] { DetailedEditButtonClick(); };
+    AttachList(Detailed);
+    CEAData.Create(*this);
+    CEADataListBox.OnDrawRow = [this](ListRow &row) { CEADataListBoxDrawItem(row); };
+    CEADataAddButton.OnClick = [this] { CEADataAddButtonClick(); };
+    CEADataEditButton.OnClick = [this] { CEADataEditButtonClick(); };
+    AttachList(CEAData);
+    Standard.Create(*this);
+    StandardListBox.OnDrawRow = [this](ListRow &row) { StandardListBoxDrawItem(row); };
+    StandardAddButton.OnClick = [this] { StandardAddButtonClick(); };
+    StandardEditButton.OnClick = [this] { StandardEditButtonClick(); };
+    AttachList(Standard);
+    DIDData.Create(*this);
+    DIDDataListBox.OnDrawRow = [this](ListRow &row) { DIDDataListBoxDrawItem(row); };
+    DIDDataAddButton.OnClick = [this] { DIDDataAddButtonClick(); };
+    DIDDataEditButton.OnClick = [this] { DIDDataEditButtonClick(); };
+    AttachList(DIDData);
 
     CreateFormButtons(FormOKButton, FormCancelButton);
 }
 
-void TExtensionBlockForm::CreateListGroup(ListGroup &group,
-                                          void (TExtensionBlockForm::*draw)(ListRow &),
-                                          void (TExtensionBlockForm::*add)(),
-                                          void (TExtensionBlockForm::*edit)()) {
-    group.Create(*this);
-    ListGroup *g = &group;
-    group.List.OnDrawRow = [this, draw](ListRow &row) { (this->*draw)(row); };
-    group.List.OnMouseDown = [this, g] { ListMouseDown(*g); };
-    group.List.OnClick = [this, g] { RefreshButtons(*g); };
-    group.List.OnDoubleClick = [this, g] { ListDoubleClick(*g); };
-    group.Add.OnClick = [this, add] { (this->*add)(); };
-    group.Edit.OnClick = [this, edit] { (this->*edit)(); };
-    group.Delete.OnClick = [this, g] { ListDelete(*g); };
-    group.DeleteAll.OnClick = [this, g] { ListDeleteAll(*g); };
-    group.Reset.OnClick = [this, g] { ListReset(*g); };
-    group.Up.OnClick = [this, g] { ListMove(*g, -1); };
-    group.Down.OnClick = [this, g] { ListMove(*g, 1); };
+void TExtensionBlockForm::AttachList(ListGroup &group) {
+    ListGroup::Hooks hooks;
+    // The colour formats belong to HDMI support: the data block Reset restores them too, and they
+    // go with the last HDMI support block.
+    if (&group == &CEAData) {
+        hooks.CanResetOther = [this] { return Block->GetColorFormats().CanReset(); };
+        hooks.Changed = [this](ListGroup::Change change) { ColorFormatsFollow(change); };
+    }
+    group.Attach([this, &group]() -> ListClass * { return Block ? &GetList(group) : nullptr; },
+                 [this, &group](int index) { Refresh(&group.Group, index); }, hooks);
 }
 
 void TExtensionBlockForm::Layout() {
@@ -202,14 +193,11 @@ void TExtensionBlockForm::Layout() {
         CenterCaption(*button, TextWidth(button->GetText()));
         x += M.ButtonWidth + M.SmallGap;
     }
-    int labelTop = top + (M.EditHeight - M.TextHeight) / 2;
-    ExtensionTypeLabel.SetPosition(left, labelTop);
+    ExtensionTypeLabel.SetPosition(left, CenteredTop(top, M.TextHeight));
     ExtensionTypeLabel.AutoSize();
     int comboLeft = left + ExtensionTypeLabel.GetWidth() + M.LabelGap;
     int comboRight = ExtensionCopyButton.GetLeft() - M.SmallGap;
-    ExtensionTypeComboBox.SetBounds(comboLeft, top, comboRight - comboLeft,
-                                    M.EditHeight + 6 * M.TextHeight);
-    ExtensionTypeComboBox.SetFieldHeight(M.EditHeight);
+    PlaceDropDown(ExtensionTypeComboBox, comboLeft, top, comboRight - comboLeft, TypeListRows);
 
     // The detailed group, then the data block and standard groups in one place below it; the
     // DisplayID group spans both places.
@@ -275,32 +263,32 @@ void TExtensionBlockForm::Refresh(const GroupBox *group, int index) {
     if (!group || group == &DetailedGroupBox) {
         RefreshCaption(Detailed);
         FillDetailedList(index);
-        RefreshButtons(Detailed);
+        Detailed.RefreshButtons();
         RefreshCaption(CEAData);
-        RefreshButtons(CEAData);
+        CEAData.RefreshButtons();
         RefreshCaption(Standard);
-        RefreshButtons(Standard);
+        Standard.RefreshButtons();
     }
     if (!group || group == &CEADataGroupBox) {
         RefreshCaption(Detailed);
         FillDetailedList(DetailedListBox.GetItemIndex());
-        RefreshButtons(Detailed);
+        Detailed.RefreshButtons();
         RefreshCaption(CEAData);
         FillDataList(CEAData, index);
-        RefreshButtons(CEAData);
+        CEAData.RefreshButtons();
     }
     if (!group || group == &StandardGroupBox) {
         RefreshCaption(Detailed);
         FillDetailedList(DetailedListBox.GetItemIndex());
-        RefreshButtons(Detailed);
+        Detailed.RefreshButtons();
         RefreshCaption(Standard);
         FillStandardList(index);
-        RefreshButtons(Standard);
+        Standard.RefreshButtons();
     }
     if (!group || group == &DIDDataGroupBox) {
         RefreshCaption(DIDData);
         FillDataList(DIDData, index);
-        RefreshButtons(DIDData);
+        DIDData.RefreshButtons();
     }
     Updating = false;
 }
@@ -319,58 +307,28 @@ ListClass &TExtensionBlockForm::GetList(ListGroup &group) {
 }
 
 void TExtensionBlockForm::RefreshCaption(ListGroup &group) {
-    char text[TextSize];
     ListClass &list = GetList(group);
-    bool made = group.Caption == DataCaption
-                    ? list.GetBytesLeftText(group.Caption, text, sizeof text)
-                    : list.GetSlotsLeftText(group.Caption, text, sizeof text);
-    if (made) group.Group.SetText(text);
-}
-
-void TExtensionBlockForm::RefreshButtons(ListGroup &group) {
-    // The data block Reset also restores the colour formats that go with HDMI support.
-    bool otherReset = &group == &CEAData && Block->GetColorFormats().CanReset();
-    group.RefreshButtons(GetList(group), otherReset);
+    group.Group.SetText(group.Caption == ListRows::DataCaption
+                            ? ListRows::BytesCaption(list, group.Caption)
+                            : ListRows::SlotsCaption(list, group.Caption));
 }
 
 // The rows show the block's descriptor slots: its resolutions, then the slots that the data
 // blocks or standard resolutions borrow.
 void TExtensionBlockForm::FillDetailedList(int index) {
-    ListBox &box = DetailedListBox;
-    box.Clear();
-    DetailedResolutionListClass &list = Block->GetDetailedList();
-    bool usable = list.GetCapacity() > 0;
+    bool usable = Block->GetDetailedList().GetCapacity() > 0;
     Detailed.SetListEnabled(usable);
-    if (!usable) index = -1;
-    char text[TextSize];
-    DetailedResolutionClass resolution(0);
-    for (int i = 0; list.Get(i, resolution); i++)
-        if (resolution.GetText(text, sizeof text, GetDash())) box.Add(text);
-    if (list.GetCount() == 0 && usable) box.Add("No detailed resolutions");
-    for (int row = 0; Block->GetBorrowedSlotText(row, text, sizeof text); row++)
-        box.Add(text);
-    box.SetItemIndex(index);
+    Detailed.Fill(ListRows::BlockDetailed(*Block, GetDash()), usable ? index : -1);
 }
 
 void TExtensionBlockForm::FillStandardList(int index) {
-    ListBox &box = StandardListBox;
-    box.Clear();
-    char text[TextSize];
-    StandardResolutionClass resolution;
-    for (int i = 0; Block->GetStandardList().Get(i, resolution); i++)
-        if (resolution.GetText(text, sizeof text)) box.Add(text);
-    if (box.GetCount() == 0) box.Add("No standard resolutions");
-    box.SetItemIndex(index);
+    Standard.Fill(ListRows::Standard(Block->GetStandardList()), index);
 }
 
-// The rows are drawn from the model; the list box only needs one row per block.
 void TExtensionBlockForm::FillDataList(ListGroup &group, int index) {
-    group.List.Clear();
-    int count = GetList(group).GetCount();
-    for (int i = 0; i < count; i++)
-        group.List.Add("Text");
-    if (count == 0) group.List.Add("No data blocks");
-    group.List.SetItemIndex(index);
+    group.Fill(&group == &CEAData ? ListRows::DataBlocks(Block->GetCEADataList())
+                                  : ListRows::DataBlocks(Block->GetDIDDataList()),
+               index);
 }
 
 // ---- Row drawing: rows that cannot be edited are grey ----
@@ -395,46 +353,25 @@ void TExtensionBlockForm::DIDDataListBoxDrawItem(ListRow &row) {
 }
 
 void TExtensionBlockForm::DrawDataRow(ListGroup &group, ListRow &row, const int *fractions) {
-    ListClass &list = GetList(group);
-    if (row.Index >= list.GetCount()) {
+    const ListRows::Rows &rows = group.GetRows();
+    if (row.Index >= static_cast<int>(rows.size()) || !rows[row.Index].IsElement) {
         DrawItem(group.List, row, group.List.GetRow(row.Index).c_str(), false, false);
         return;
     }
-    char kind[TextSize] = "", summary[TextSize] = "", size[16], unit[16];
-    int bytes = list.GetItemSize(row.Index);
-    std::snprintf(size, sizeof size, "%d", bytes);
-    std::snprintf(unit, sizeof unit, " byte%s", bytes == 1 ? "" : "s");
+    const std::vector<std::string> &texts = rows[row.Index].Columns;
+    using namespace ListRows;
     bool cea = &group == &CEAData;
-    if (cea) {
-        Block->GetCEADataList().GetKindText(row.Index, kind, sizeof kind);
-        Block->GetCEADataList().GetSummaryText(row.Index, summary, sizeof summary);
-    } else {
-        Block->GetDIDDataList().GetKindText(row.Index, kind, sizeof kind);
-        Block->GetDIDDataList().GetSummaryText(row.Index, summary, sizeof summary);
-    }
     int width = group.List.GetWidth();
     int divisor = cea ? CEAColumnDivisor : DIDColumnDivisor;
     Column columns[] = {
-        {kind, cea ? TextWidth(WidestCEAKind) : width * fractions[0] / divisor, DT_LEFT},
-        {size, cea ? TextWidth(WidestSize) : width * fractions[1] / divisor, DT_RIGHT},
-        {unit, width * fractions[2] / divisor, DT_LEFT},
-        {summary, width * fractions[3] / divisor, DT_LEFT},
+        {texts[Kind].c_str(), cea ? TextWidth(WidestCEAKind) : width * fractions[0] / divisor,
+         DT_LEFT},
+        {texts[Size].c_str(), cea ? TextWidth(WidestSize) : width * fractions[1] / divisor,
+         DT_RIGHT},
+        {texts[Bytes].c_str(), width * fractions[2] / divisor, DT_LEFT},
+        {texts[Summary].c_str(), width * fractions[3] / divisor, DT_LEFT},
     };
-    DrawColumns(group.List, row, columns, 4, list.CanEdit(row.Index), false);
-}
-
-// ---- Selection by mouse: a click on the selected row deselects it ----
-
-void TExtensionBlockForm::ListMouseDown(ListGroup &group) {
-    group.MouseDown();
-    RefreshButtons(group);
-}
-
-void TExtensionBlockForm::ListDoubleClick(ListGroup &group) {
-    int row = group.DoubleClick();
-    RefreshButtons(group);
-    if (GetList(group).CanEdit(row)) group.Edit.Click();
-    group.EndDoubleClick();
+    DrawColumns(group.List, row, columns, 4, GetList(group).CanEdit(row.Index), false);
 }
 
 // ---- Top row ----
@@ -462,73 +399,37 @@ void TExtensionBlockForm::ExtensionResetButtonClick() {
 
 // ---- List actions ----
 
-void TExtensionBlockForm::ClearColorFormats() {
-    Block->GetColorFormats().SetYCbCr422(false);
-    Block->GetColorFormats().SetYCbCr444(false);
-}
-
-void TExtensionBlockForm::ListDelete(ListGroup &group) {
-    int s = group.List.GetItemIndex();
-    GetList(group).Delete(s);
-    // The colour formats belong to HDMI support; they go with the last such block.
-    if (&group == &CEAData && !Block->GetCEADataList().HasHDMISupport()) ClearColorFormats();
-    Refresh(&group.Group, s < GetList(group).GetCount() ? s : -1);
-}
-
-void TExtensionBlockForm::ListDeleteAll(ListGroup &group) {
-    GetList(group).DeleteAll();
-    if (&group == &CEAData) ClearColorFormats();
-    Refresh(&group.Group, -1);
-}
-
-void TExtensionBlockForm::ListReset(ListGroup &group) {
-    GetList(group).Reset();
-    if (&group == &CEAData) Block->GetColorFormats().Reset();
-    Refresh(&group.Group, -1);
-}
-
-void TExtensionBlockForm::ListMove(ListGroup &group, int step) {
-    int s = group.List.GetItemIndex();
-    GetList(group).Exchange(s, s + step);
-    Refresh(&group.Group, s + step);
+void TExtensionBlockForm::ColorFormatsFollow(ListGroup::Change change) {
+    ColorFormatListClass &formats = Block->GetColorFormats();
+    if (change == ListGroup::Change::Reset) {
+        formats.Reset();
+    } else if (change == ListGroup::Change::DeleteAll ||
+               !Block->GetCEADataList().HasHDMISupport()) {
+        formats.SetYCbCr422(false);
+        formats.SetYCbCr444(false);
+    }
 }
 
 void TExtensionBlockForm::DetailedAddButtonClick() {
-    DetailedResolutionClass resolution = ReferenceResolution;
-    if (!EditIn<TDetailedResolutionForm>(this, resolution)) return;
-    Block->GetDetailedList().Add(resolution);
-    Refresh(&DetailedGroupBox, Block->GetDetailedList().GetCount() - 1);
+    Detailed.AddIn<TDetailedResolutionForm>(this, ReferenceResolution);
 }
 
 void TExtensionBlockForm::DetailedEditButtonClick() {
-    int s = DetailedListBox.GetItemIndex();
-    DetailedResolutionClass resolution(0);
-    Block->GetDetailedList().Get(s, resolution);
-    if (!EditIn<TDetailedResolutionForm>(this, resolution)) return;
-    Block->GetDetailedList().Set(s, resolution);
-    Refresh(&DetailedGroupBox, s);
+    Detailed.EditIn<TDetailedResolutionForm>(this, DetailedResolutionClass(0));
 }
 
 void TExtensionBlockForm::StandardAddButtonClick() {
-    StandardResolutionClass resolution;
-    if (!EditIn<TStandardResolutionForm>(this, resolution)) return;
-    Block->GetStandardList().Add(resolution);
-    Refresh(&StandardGroupBox, Block->GetStandardList().GetCount() - 1);
+    Standard.AddIn<TStandardResolutionForm>(this, StandardResolutionClass());
 }
 
 void TExtensionBlockForm::StandardEditButtonClick() {
-    int s = StandardListBox.GetItemIndex();
-    StandardResolutionClass resolution;
-    Block->GetStandardList().Get(s, resolution);
-    if (!EditIn<TStandardResolutionForm>(this, resolution)) return;
-    Block->GetStandardList().Set(s, resolution);
-    Refresh(&StandardGroupBox, s);
+    Standard.EditIn<TStandardResolutionForm>(this, StandardResolutionClass());
 }
 
 void TExtensionBlockForm::CEADataAddButtonClick() {
     AddCEADataClass choice;
     choice.SetBytesLeft(Block->GetBytesLeft());
-    if (!EditIn<TAddCEADataForm>(this, choice)) return;
+    if (!EditInWindow<TAddCEADataForm>(this, choice)) return;
     EditCEAData(choice.GetChoice(), -1);
 }
 
@@ -541,7 +442,7 @@ void TExtensionBlockForm::CEADataEditButtonClick() {
 void TExtensionBlockForm::DIDDataAddButtonClick() {
     AddDIDDataClass choice;
     choice.SetBytesLeft(Block->GetBytesLeft());
-    if (!EditIn<TAddDIDDataForm>(this, choice)) return;
+    if (!EditInWindow<TAddDIDDataForm>(this, choice)) return;
     EditDIDData(choice.GetChoice(), -1);
 }
 
@@ -639,8 +540,7 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
         edit(Type<THDRStaticMetadataForm>(), element);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -692,7 +592,6 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
             ShowStored(DIDData, row);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

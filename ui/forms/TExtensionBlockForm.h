@@ -23,7 +23,7 @@ class TExtensionBlockForm : public TCommonForm {
     // `reference` gives the starting values of new detailed resolutions, the display's image size
     // for new and resized ones and the tile size of new tiled display topologies; `properties`
     // the display's product and serial IDs.
-    bool SetElement(ExtensionBlockClass *block, const DetailedResolutionClass &reference,
+    void SetElement(ExtensionBlockClass *block, const DetailedResolutionClass &reference,
                     const PropertiesClass &properties);
     // Refreshes everything (null) or one group, selecting `index` in its list.
     void Refresh(const GroupBox *group, int index);
@@ -82,8 +82,8 @@ class TExtensionBlockForm : public TCommonForm {
 
   private:
     void CreateControls();
-    void CreateListGroup(ListGroup &group, void (TExtensionBlockForm::*draw)(ListRow &),
-                         void (TExtensionBlockForm::*add)(), void (TExtensionBlockForm::*edit)());
+    // Hooks a list group to the block's list; the data block group with the colour formats.
+    void AttachList(ListGroup &group);
     void Layout();
     // Shows the groups of the block's type; an unrecognised type leaves them as they are.
     void ShowType(int type);
@@ -91,19 +91,13 @@ class TExtensionBlockForm : public TCommonForm {
     ListClass &GetList(ListGroup &group);
     void RefreshTopButtons();
     void RefreshCaption(ListGroup &group);
-    void RefreshButtons(ListGroup &group);
     void FillDetailedList(int index);
     void FillStandardList(int index);
     void FillDataList(ListGroup &group, int index);
     void DrawDataRow(ListGroup &group, ListRow &row, const int *twelfths);
 
-    void ListMouseDown(ListGroup &group);
-    void ListDoubleClick(ListGroup &group);
-    void ListDelete(ListGroup &group);
-    void ListDeleteAll(ListGroup &group);
-    void ListReset(ListGroup &group);
-    void ListMove(ListGroup &group, int step);
-    void ClearColorFormats();
+    // The colour formats after a change of the data block list.
+    void ColorFormatsFollow(ListGroup::Change change);
 
     // The element windows of the data blocks: `row` is the block edited, or -1 for a new one of
     // kind `choice` (the add window's numbering).

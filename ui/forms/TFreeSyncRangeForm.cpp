@@ -6,8 +6,6 @@ namespace {
 
 // Rates in Hz, up to 255.
 const int RateLength = 3;
-// Above this item height the dash between the rates grows thicker.
-const int ThinDashHeight = 21;
 
 } // namespace
 
@@ -39,7 +37,7 @@ void TFreeSyncRangeForm::CreateControls() {
 // under it at the right.
 void TFreeSyncRangeForm::Layout() {
     int rateWidth = EditWidth(MinVRate);
-    int dashWidth = M.DigitWidth;
+    int dashWidth = DashWidth();
     int labelWidth = TextWidth(VRateLabel.GetText());
     int unitWidth = TextWidth(HzLabel.GetText());
     int row = labelWidth + 2 * rateWidth + dashWidth + unitWidth + 4 * M.LabelGap;
@@ -48,19 +46,13 @@ void TFreeSyncRangeForm::Layout() {
 
     int top = M.Unit;
     int y = top + M.GroupTop;
-    int labelTop = y + (M.EditHeight - M.TextHeight) / 2;
-    int x = M.Unit + M.GroupInset;
-    // Labels reach over the gap: glyph by glyph their text can come out a pixel wider.
-    VRateLabel.SetBounds(x, labelTop, labelWidth + M.LabelGap, M.TextHeight);
-    x += labelWidth + M.LabelGap;
+    int x = PlaceLabel(VRateLabel, M.Unit + M.GroupInset, y, labelWidth);
     MinVRate.SetBounds(x, y, rateWidth, M.EditHeight);
     x += rateWidth + M.LabelGap;
-    int dashHeight = M.TextHeight > ThinDashHeight ? (M.TextHeight + 13) / 16 : 1;
-    VRateDash.SetBounds(x, y + (M.EditHeight - dashHeight) / 2, dashWidth, dashHeight);
+    PlaceDash(VRateDash, x, y);
     x += dashWidth + M.LabelGap;
     MaxVRate.SetBounds(x, y, rateWidth, M.EditHeight);
-    x += rateWidth + M.LabelGap;
-    HzLabel.SetBounds(x, labelTop, unitWidth + M.LabelGap, M.TextHeight);
+    PlaceLabel(HzLabel, x + rateWidth + M.LabelGap, y, unitWidth);
     int bottom = y + M.EditHeight + M.GroupBottom;
     RangeLimitsGroupBox.SetBounds(M.Unit, top, width, bottom - top);
 

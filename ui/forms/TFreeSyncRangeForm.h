@@ -14,10 +14,7 @@ class TFreeSyncRangeForm : public TCommonForm {
   public:
     explicit TFreeSyncRangeForm(Form *owner);
 
-    bool SetElement(FreeSyncRangeClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(FreeSyncRangeClass *element) { Element = element; }
     // Shows the element in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

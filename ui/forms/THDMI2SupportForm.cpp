@@ -66,9 +66,7 @@ void THDMI2SupportForm::Layout() {
     int row = top + M.GroupTop;
     int rateWidth = EditWidth(TMDSRate);
     TMDSRate.SetBounds(left, row, rateWidth, M.EditHeight);
-    // The unit label reaches over the gap: glyph by glyph its text can come out a pixel wider.
-    TMDSRateLabel.SetBounds(left + rateWidth + M.LabelGap, row + (M.EditHeight - M.TextHeight) / 2,
-                            TextWidth(TMDSRateLabel.GetText()) + M.LabelGap, M.TextHeight);
+    PlaceLabel(TMDSRateLabel, left + rateWidth + M.LabelGap, row);
     int bottom = row + M.EditHeight + M.GroupBottom;
     TMDSRateGroupBox.SetBounds(M.Unit, top, width, bottom - top);
 

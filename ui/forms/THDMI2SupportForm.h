@@ -16,10 +16,7 @@ class THDMI2SupportForm : public TCommonForm {
   public:
     explicit THDMI2SupportForm(Form *owner);
 
-    bool SetElement(HDMI2SupportClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(HDMI2SupportClass *element) { Element = element; }
     // Shows the element in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

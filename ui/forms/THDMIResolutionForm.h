@@ -9,10 +9,7 @@ class THDMIResolutionForm : public TVideoCodeForm {
   public:
     explicit THDMIResolutionForm(Form *owner);
 
-    bool SetElement(HDMIResolutionClass *resolution) {
-        Resolution = resolution;
-        return true;
-    }
+    void SetElement(HDMIResolutionClass *resolution) { Resolution = resolution; }
 
   protected:
     bool HasRecord() const override { return Resolution != nullptr; }

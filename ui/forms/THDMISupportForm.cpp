@@ -1,6 +1,7 @@
 #include "ui/forms/THDMISupportForm.h"
 
 #include "model/HDMIResolutionClass.h"
+#include "model/ListRows.h"
 #include "ui/forms/THDMIResolutionForm.h"
 
 #include <algorithm>
@@ -28,9 +29,6 @@ const char LatencyNoInterlacedCaption[] =
     " Latency information (no space left for interlaced data) ";
 const char LatencyFullCaption[] = " Latency information (no space left) ";
 const char ResolutionsCaption[] = " HDMI resolutions ";
-const char NoResolutions[] = "No HDMI resolutions";
-
-const int TextSize = 80;
 
 } // namespace
 
@@ -244,15 +242,11 @@ int THDMISupportForm::StackBoxes(std::initializer_list<CheckBox *> boxes, int le
 // label centred on the edit.
 void THDMISupportForm::PlaceEditRow(CheckBox *box, int boxWidth, Edit &edit, int editWidth,
                                     Label &unit, int left, int top) {
-    if (box)
-        box->SetBounds(left, top + (M.EditHeight - M.CheckBoxHeight) / 2, boxWidth,
-                       M.CheckBoxHeight);
+    if (box) box->SetBounds(left, CenteredTop(top, M.CheckBoxHeight), boxWidth, M.CheckBoxHeight);
     int x = left + boxWidth;
     edit.SetBounds(x, top, editWidth, M.EditHeight);
     x += editWidth + M.LabelGap;
-    // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
-    unit.SetBounds(x, top + (M.EditHeight - M.TextHeight) / 2,
-                   TextWidth(unit.GetText()) + M.LabelGap, M.TextHeight);
+    PlaceLabel(unit, x, top);
 }
 
 int THDMISupportForm::LayoutPhysicalAddress(int groupLeft, int width, int top) {
@@ -417,19 +411,10 @@ void THDMISupportForm::RefreshLatency() {
 
 void THDMISupportForm::RefreshResolutions(int index) {
     HDMIResolutionListClass &list = Element->GetVICList();
-    char text[TextSize];
-    list.GetSlotsLeftText(ResolutionsCaption, text, sizeof text);
-    HDMIResolutionsGroupBox.SetText(text);
+    HDMIResolutionsGroupBox.SetText(ListRows::SlotsCaption(list, ResolutionsCaption));
     bool usable = list.GetCapacity() > 0;
     Resolutions.SetListEnabled(usable);
-    if (!usable) index = -1;
-    ListBox &box = HDMIResolutionsListBox;
-    box.Clear();
-    HDMIResolutionClass resolution;
-    for (int i = 0; list.Get(i, resolution); i++)
-        box.Add(resolution.GetText(text, sizeof text) ? text : "");
-    if (box.GetCount() == 0) box.Add(NoResolutions);
-    box.SetItemIndex(index);
+    Resolutions.Fill(ListRows::HDMIResolutions(list), usable ? index : -1);
     Resolutions.RefreshButtons(list);
 }
 
@@ -508,22 +493,9 @@ void THDMISupportForm::HDMIResolutionsListBoxDrawItem(ListRow &row) {
 }
 
 void THDMISupportForm::HDMIResolutionsAddButtonClick() {
-    HDMIResolutionClass resolution;
-    THDMIResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    HDMIResolutionListClass &list = Element->GetVICList();
-    list.Add(resolution);
-    Refresh(&HDMIResolutionsGroupBox, list.GetCount() - 1);
+    Resolutions.AddIn<THDMIResolutionForm>(this, HDMIResolutionClass());
 }
 
 void THDMISupportForm::HDMIResolutionsEditButtonClick() {
-    int s = HDMIResolutionsListBox.GetItemIndex();
-    HDMIResolutionClass resolution;
-    if (!Element->GetVICList().Get(s, resolution)) return;
-    THDMIResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    Element->GetVICList().Set(s, resolution);
-    Refresh(&HDMIResolutionsGroupBox, s);
+    Resolutions.EditIn<THDMIResolutionForm>(this, HDMIResolutionClass());
 }

@@ -18,10 +18,9 @@ class THDMISupportForm : public TCommonForm {
   public:
     explicit THDMISupportForm(Form *owner);
 
-    bool SetElement(HDMISupportClass *element, ColorFormatListClass *formats) {
+    void SetElement(HDMISupportClass *element, ColorFormatListClass *formats) {
         Element = element;
         Formats = formats;
-        return true;
     }
     // Shows the element in one group's controls, or in all of them for null; `index` is the
     // code list selection to restore. The latency and code groups share the block's room and

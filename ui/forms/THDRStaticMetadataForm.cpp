@@ -94,9 +94,7 @@ int THDRStaticMetadataForm::LayoutLuminanceGroup(int width, int top) {
     int row = top + M.GroupTop;
     for (int tag = 0; tag < LuminanceCount; tag++) {
         if (tag > 0) row += M.EditHeight + M.RowGap;
-        // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
-        LuminanceLabels[tag]->SetBounds(left, row + (M.EditHeight - M.TextHeight) / 2,
-                                        labelWidth + M.LabelGap, M.TextHeight);
+        PlaceLabel(*LuminanceLabels[tag], left, row, labelWidth);
         LuminanceEdits[tag]->SetBounds(column, row, EditWidth(*LuminanceEdits[tag]), M.EditHeight);
     }
     int bottom = row + M.EditHeight + M.GroupBottom;

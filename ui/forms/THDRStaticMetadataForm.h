@@ -17,10 +17,7 @@ class THDRStaticMetadataForm : public TCommonForm {
 
     explicit THDRStaticMetadataForm(Form *owner);
 
-    bool SetElement(HDRStaticMetadataClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(HDRStaticMetadataClass *element) { Element = element; }
     // Shows the element in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

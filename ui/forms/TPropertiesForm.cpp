@@ -123,15 +123,6 @@ void TPropertiesForm::Layout() {
     SetClientSize(GroupWidth + 2 * M.Unit, bottom + M.Unit);
 }
 
-int TPropertiesForm::PlaceLabel(Label &label, int left, int top) {
-    int width = TextWidth(label.GetText());
-    // The label reaches over the gap: drawn glyph by glyph, its text can come out a pixel wider
-    // than measured as a whole, and a label too narrow wraps its last word out of sight.
-    label.SetBounds(left, top + (M.EditHeight - M.TextHeight) / 2, width + M.LabelGap,
-                    M.TextHeight);
-    return left + width + M.LabelGap;
-}
-
 void TPropertiesForm::PlaceCheckBox(CheckBox &box, int left, int top) {
     box.SetBounds(left, top, TextWidth(box.GetText()) + M.CheckBoxExtra, M.CheckBoxHeight);
 }
@@ -168,8 +159,7 @@ int TPropertiesForm::LayoutRangeLimitsGroup(int top) {
     int left = M.Unit + M.GroupInset;
     int row = top + M.GroupTop;
     int rateWidth = EditWidth(MinVRate);
-    int dashWidth = M.DigitWidth;
-    int dashHeight = std::max(1, M.Unit / 8);
+    int dashWidth = DashWidth();
     // Both rate rows share one edit column after the wider of their labels.
     int column = left + std::max(TextWidth(VRateLabel.GetText()), TextWidth(HRateLabel.GetText())) +
                  M.LabelGap;
@@ -187,7 +177,7 @@ int TPropertiesForm::LayoutRangeLimitsGroup(int top) {
         int x = column;
         r.Min.SetBounds(x, row, rateWidth, M.EditHeight);
         x += rateWidth + M.LabelGap;
-        r.Dash.SetBounds(x, row + (M.EditHeight - dashHeight) / 2, dashWidth, dashHeight);
+        PlaceDash(r.Dash, x, row);
         x += dashWidth + M.LabelGap;
         r.Max.SetBounds(x, row, rateWidth, M.EditHeight);
         PlaceLabel(r.Unit, x + rateWidth + M.LabelGap, row);

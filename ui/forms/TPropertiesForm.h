@@ -87,8 +87,6 @@ class TPropertiesForm : public TCommonForm {
     int LayoutProductIDGroup(int top);
     int LayoutTextGroup(GroupBox &group, Edit &edit, CheckBox &include, int top);
     int LayoutRangeLimitsGroup(int top);
-    // A label and the edit right of it on the row at `top`; returns the edit's left.
-    int PlaceLabel(Label &label, int left, int top);
     void PlaceCheckBox(CheckBox &box, int left, int top);
     // Shows a value in an edit unless the user is typing in it; the colour always follows it.
     void ShowValue(Edit &edit, const std::string &text, bool valid);

@@ -16,10 +16,7 @@ class TSpeakerSetupForm : public TCommonForm {
 
     explicit TSpeakerSetupForm(Form *owner);
 
-    bool SetElement(SpeakerSetupClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(SpeakerSetupClass *element) { Element = element; }
     // Shows the element in the group's controls (null: all of them).
     void Refresh(const Control *group);
 

@@ -58,10 +58,8 @@ void TStandardResolutionForm::Layout() {
     int top = M.Unit;
     int left = M.Unit + M.GroupInset, width = GroupWidth - 2 * M.GroupInset;
     int combo = top + M.GroupTop;
-    // The height of a drop-down list's window includes its opened list: every line fits.
-    ModeComboBox.SetBounds(left, combo, width,
-                           M.EditHeight + StandardResolutionClass::ModeCount * M.TextHeight + 2);
-    ModeComboBox.SetFieldHeight(M.EditHeight);
+    // Every mode fits in the open list.
+    PlaceDropDown(ModeComboBox, left, combo, width, StandardResolutionClass::ModeCount);
     RowTop = combo + M.EditHeight + M.RowGap;
     int bottom = RowTop + M.EditHeight + M.GroupBottom;
     ResolutionGroupBox.SetBounds(M.Unit, top, GroupWidth, bottom - top);
@@ -69,14 +67,6 @@ void TStandardResolutionForm::Layout() {
 
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + GroupWidth, bottom + M.Unit);
     SetClientSize(GroupWidth + 2 * M.Unit, bottom + M.Unit);
-}
-
-void TStandardResolutionForm::PlaceLabel(Label &label, int left) {
-    // The label reaches over the gap after it: drawn glyph by glyph, its text can come out a
-    // pixel wider than measured as a whole, and a label too narrow wraps its last word out of
-    // sight.
-    label.SetBounds(left, RowTop + (M.EditHeight - M.TextHeight) / 2,
-                    TextWidth(label.GetText()) + M.LabelGap, M.TextHeight);
 }
 
 void TStandardResolutionForm::LayoutRateRow(bool other) {
@@ -94,20 +84,20 @@ void TStandardResolutionForm::LayoutRateRow(bool other) {
         x = left;
         Width.SetBounds(x, RowTop, sizeWidth, M.EditHeight);
         x += sizeWidth + byGap;
-        PlaceLabel(ByLabel, x);
+        PlaceLabel(ByLabel, x, RowTop);
         x += byWidth + byGap;
         Height.SetBounds(x, RowTop, sizeWidth, M.EditHeight);
         x += sizeWidth + beforeAt;
-        PlaceLabel(AtLabel, x);
+        PlaceLabel(AtLabel, x, RowTop);
         x += atWidth + afterAt;
     } else {
         int labelWidth = TextWidth(RateLabel.GetText());
         x = left + (width - (labelWidth + rateWidth + hzWidth + 2 * M.LabelGap)) / 2;
-        PlaceLabel(RateLabel, x);
+        PlaceLabel(RateLabel, x, RowTop);
         x += labelWidth + M.LabelGap;
     }
     Rate.SetBounds(x, RowTop, rateWidth, M.EditHeight);
-    PlaceLabel(HzLabel, x + rateWidth + M.LabelGap);
+    PlaceLabel(HzLabel, x + rateWidth + M.LabelGap, RowTop);
 }
 
 void TStandardResolutionForm::FillModes() {

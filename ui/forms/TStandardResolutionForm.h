@@ -47,7 +47,6 @@ class TStandardResolutionForm : public TCommonForm {
     // The row under the mode list: width, "x", height, "@", rate and "Hz" spread across the
     // list's width for a free resolution, else "Refresh rate:", rate and "Hz" centred under it.
     void LayoutRateRow(bool other);
-    void PlaceLabel(Label &label, int left);
     void ShowNumber(Edit &edit, int value, const Control *sender);
 
     StandardResolutionClass *Resolution = nullptr;

@@ -10,10 +10,7 @@ class TTVResolutionForm : public TVideoCodeForm {
   public:
     explicit TTVResolutionForm(Form *owner);
 
-    bool SetElement(TVResolutionClass *resolution) {
-        Resolution = resolution;
-        return true;
-    }
+    void SetElement(TVResolutionClass *resolution) { Resolution = resolution; }
 
     void NativeClick();
 

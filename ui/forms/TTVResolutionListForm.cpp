@@ -1,5 +1,6 @@
 #include "ui/forms/TTVResolutionListForm.h"
 
+#include "model/ListRows.h"
 #include "model/TVResolutionClass.h"
 #include "ui/forms/TTVResolutionForm.h"
 
@@ -9,9 +10,8 @@ namespace {
 
 const int TextSize = 256;
 const char Title[] = " TV resolutions ";
-const char EmptyRow[] = "No TV resolutions";
 // Two columns of 16 rows show the 31 slots of a block without scrolling.
-const int ListRows = 16;
+const int RowsShown = 16;
 const int ListColumns = 2;
 
 } // namespace
@@ -59,7 +59,7 @@ void TTVResolutionListForm::Layout() {
     // Centred on the frame line, which runs through the middle of the caption.
     YCbCr420.SetBounds(left + inner - boxWidth, top + (M.TextHeight - M.CheckBoxHeight) / 2,
                        boxWidth, M.CheckBoxHeight);
-    int bottom = TV.Layout(*this, M.Unit, top, groupWidth, ListHeight(ListRows));
+    int bottom = TV.Layout(*this, M.Unit, top, groupWidth, ListHeight(RowsShown));
     bottom = PlaceFormButtons(FormOKButton, FormCancelButton, M.Unit + groupWidth, bottom + M.Unit);
     SetClientSize(groupWidth + 2 * M.Unit, bottom + M.Unit);
 }
@@ -82,16 +82,7 @@ void TTVResolutionListForm::FillList(int index) {
     bool usable = List->GetCapacity() >= 1;
     TV.SetListEnabled(usable);
     if (!usable) index = -1;
-    TVListBox.Clear();
-    char text[TextSize];
-    TVResolutionClass resolution;
-    for (int i = 0; i < List->GetCount(); i++) {
-        // A row per slot, so that rows and slots keep the same numbers.
-        bool shown = List->Get(i, resolution) && resolution.GetText(text, sizeof text);
-        TVListBox.Add(shown ? text : "");
-    }
-    if (List->GetCount() == 0) TVListBox.Add(EmptyRow);
-    TVListBox.SetItemIndex(index);
+    TV.Fill(ListRows::TVResolutions(*List), index);
 }
 
 // Codes without the display flag are grey (the empty row too: it holds no code); native codes
@@ -110,21 +101,9 @@ void TTVResolutionListForm::YCbCr420Click() {
 }
 
 void TTVResolutionListForm::TVAddButtonClick() {
-    TVResolutionClass resolution;
-    TTVResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    List->Add(resolution);
-    Refresh(&TVGroupBox, List->GetCount() - 1);
+    TV.AddIn<TTVResolutionForm>(this, TVResolutionClass());
 }
 
 void TTVResolutionListForm::TVEditButtonClick() {
-    int s = TVListBox.GetItemIndex();
-    TVResolutionClass resolution;
-    if (!List->Get(s, resolution)) return;
-    TTVResolutionForm form(this);
-    form.SetElement(&resolution);
-    if (form.ShowModal() != ModalResult::OK) return;
-    List->Set(s, resolution);
-    Refresh(&TVGroupBox, s);
+    TV.EditIn<TTVResolutionForm>(this, TVResolutionClass());
 }

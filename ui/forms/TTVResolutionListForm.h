@@ -12,10 +12,7 @@ class TTVResolutionListForm : public TCommonForm {
   public:
     explicit TTVResolutionListForm(Form *owner);
 
-    bool SetElement(TVResolutionListClass *list) {
-        List = list;
-        return true;
-    }
+    void SetElement(TVResolutionListClass *list) { List = list; }
     // Refreshes the group (null or TVGroupBox), selecting `index` in the list.
     void Refresh(const Control *group, int index);
 

@@ -204,11 +204,14 @@ int TTiledDisplayTopologyForm::LayoutColumn(int first, int last, int left, int w
     int top = M.Unit, bottom = top;
     for (int group = first; group < last; group++) {
         if (group > first) top = bottom + M.GroupCaptionGap;
-        if (group < radioCount) bottom = LayoutRadioGroup(*radios[group], left, width, top);
+        if (group < radioCount)
+            bottom = LayoutRadioGroup(*radios[group], left, width, top);
         else if (group < radioCount + pairCount)
             bottom = LayoutPair(*pairs[group - radioCount], left, width, top);
-        else if (group == radioCount + pairCount) bottom = LayoutBezelGroup(left, width, top);
-        else bottom = LayoutTopologyIDGroup(left, width, top);
+        else if (group == radioCount + pairCount)
+            bottom = LayoutBezelGroup(left, width, top);
+        else
+            bottom = LayoutTopologyIDGroup(left, width, top);
     }
     return bottom;
 }
@@ -225,12 +228,6 @@ int TTiledDisplayTopologyForm::LayoutRadioGroup(const RadioGroup &radio, int lef
     int bottom = row + M.GroupBottom;
     radio.Group->SetBounds(left, top, width, bottom - top);
     return bottom;
-}
-
-void TTiledDisplayTopologyForm::PlaceLabel(Label &label, int left, int row) {
-    // The label reaches over the gap: glyph by glyph its text can come out a pixel wider.
-    label.SetBounds(left, row + (M.EditHeight - M.TextHeight) / 2,
-                    TextWidth(label.GetText()) + M.LabelGap, M.TextHeight);
 }
 
 // The two edits of a pair with their separator centred in the gap between them.

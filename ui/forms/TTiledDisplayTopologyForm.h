@@ -31,10 +31,7 @@ class TTiledDisplayTopologyForm : public TCommonForm {
 
     explicit TTiledDisplayTopologyForm(Form *owner);
 
-    bool SetElement(TiledDisplayTopologyClass *topology) {
-        Topology = topology;
-        return true;
-    }
+    void SetElement(TiledDisplayTopologyClass *topology) { Topology = topology; }
     // Shows the topology in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 
@@ -130,7 +127,6 @@ class TTiledDisplayTopologyForm : public TCommonForm {
     int LayoutPair(const EditPair &pair, int left, int width, int top);
     int LayoutBezelGroup(int left, int width, int top);
     int LayoutTopologyIDGroup(int left, int width, int top);
-    void PlaceLabel(Label &label, int left, int row);
     void ChooseRadio(const RadioGroup &radio, int tag);
     void ShowRadio(const RadioGroup &radio);
     // Shows a value unless the user is typing in its edit; the colour always follows it.

@@ -14,10 +14,7 @@ class TVideoCapabilityForm : public TCommonForm {
   public:
     explicit TVideoCapabilityForm(Form *owner);
 
-    bool SetElement(VideoCapabilityClass *element) {
-        Element = element;
-        return true;
-    }
+    void SetElement(VideoCapabilityClass *element) { Element = element; }
     // Shows the element in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

@@ -35,19 +35,12 @@ void TVideoCodeForm::CreateControls() {
     Code.OnExit = [this] { CodeExit(); };
 }
 
-void TVideoCodeForm::PlaceLabel(Label &label, int left, int top) {
-    // The label reaches over the gap after it: drawn glyph by glyph, its text can come out a
-    // pixel wider than measured as a whole, and a label too narrow wraps its last word out of
-    // sight.
-    label.SetBounds(left, top + (M.EditHeight - M.TextHeight) / 2,
-                    TextWidth(label.GetText()) + M.LabelGap, M.TextHeight);
-}
-
 // The mode list spans the group; under it the format row or the code row, which share one
 // place, then the window's own control, centred.
-void TVideoCodeForm::Layout(const Shape &shape, Control *below, int belowWidth, int belowHeight) {
+void TVideoCodeForm::Layout(const Arrangement &arrangement, Control *below, int belowWidth,
+                            int belowHeight) {
     // Room for the drop-down button.
-    int formatList = shape.WidestFormat + M.EditHeight + M.Unit;
+    int formatList = arrangement.WidestFormat + M.EditHeight + M.Unit;
     int formatLabel = TextWidth(FormatLabel.GetText());
     int formatRow = formatLabel + M.LabelGap + formatList;
     int codeLabel = TextWidth(CodeLabel.GetText());
@@ -61,17 +54,15 @@ void TVideoCodeForm::Layout(const Shape &shape, Control *below, int belowWidth, 
     int top = M.Unit;
     int left = M.Unit + M.GroupInset, width = groupWidth - 2 * M.GroupInset;
     int y = top + M.GroupTop;
-    // The height of a drop-down list's window includes its opened list: every line fits.
-    ModeComboBox.SetBounds(left, y, width, M.EditHeight + shape.ModeLines * M.TextHeight + 2);
-    ModeComboBox.SetFieldHeight(M.EditHeight);
+    // Every line fits in the open lists.
+    PlaceDropDown(ModeComboBox, left, y, width, arrangement.ModeLines);
 
     y += M.EditHeight + M.RowGap;
-    int x = shape.FormatRowSpans ? left : left + (width - formatRow) / 2;
+    int x = arrangement.FormatRowSpans ? left : left + (width - formatRow) / 2;
     PlaceLabel(FormatLabel, x, y);
     x += formatLabel + M.LabelGap;
-    FormatComboBox.SetBounds(x, y, shape.FormatRowSpans ? left + width - x : formatList,
-                             M.EditHeight + shape.FormatLines * M.TextHeight + 2);
-    FormatComboBox.SetFieldHeight(M.EditHeight);
+    PlaceDropDown(FormatComboBox, x, y, arrangement.FormatRowSpans ? left + width - x : formatList,
+                  arrangement.FormatLines);
 
     x = left + (width - codeRow) / 2;
     PlaceLabel(CodeLabel, x, y);

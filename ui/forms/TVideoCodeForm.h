@@ -33,7 +33,7 @@ class TVideoCodeForm : public TCommonForm {
 
   protected:
     // Where the windows' layouts differ.
-    struct Shape {
+    struct Arrangement {
         // Lines of the opened lists.
         int ModeLines, FormatLines;
         // The width of the widest format text.
@@ -49,7 +49,7 @@ class TVideoCodeForm : public TCommonForm {
     void CreateControls();
     // Lays out the group with `below` (or nothing for null) centred under the rows at the given
     // size, the form buttons and the window.
-    void Layout(const Shape &shape, Control *below, int belowWidth, int belowHeight);
+    void Layout(const Arrangement &arrangement, Control *below, int belowWidth, int belowHeight);
 
     // The record, as the window holds it.
     virtual bool HasRecord() const = 0;
@@ -71,7 +71,6 @@ class TVideoCodeForm : public TCommonForm {
   private:
     void FillModes();
     void FillFormats();
-    void PlaceLabel(Label &label, int left, int top);
 
     int LowestCode;
 };
