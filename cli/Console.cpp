@@ -8,10 +8,15 @@ namespace {
 const char ProgramName[] = "zentrel-cli";
 } // namespace
 
+// The results are written out when the error stream is written to and at the end, not line by
+// line: under Wine each write to a console or a device is a round trip to the server, and a
+// list of a thousand displays took seconds. What the error stream says still follows the
+// results printed before it.
 void Console::Emit(bool error, const std::string &text) {
+    if (error) std::fflush(Out);
     std::FILE *stream = error ? Err : Out;
     std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    if (error) std::fflush(stream);
 }
 
 void Console::Print(const char *format, ...) {

@@ -1,5 +1,6 @@
 #include "ui/ImportFileDialog.h"
 
+#include "platform/win32/SystemLibrary.h"
 #include "ui/ResourceIds.h"
 #include "ui/window/CallbackGuard.h"
 
@@ -47,7 +48,9 @@ bool ImportFileDialog::Show(HWND owner, std::string &path, bool &complete) {
     open.lpTemplateName = "IDD_IMPORT";
     open.lpfnHook = Hook;
     open.lCustData = reinterpret_cast<LPARAM>(&complete);
-    if (!GetOpenFileNameA(&open)) return false;
+    static auto getOpenFileName =
+        GetSystemFunction<BOOL(WINAPI *)(OPENFILENAMEA *)>("comdlg32.dll", "GetOpenFileNameA");
+    if (!getOpenFileName || !getOpenFileName(&open)) return false;
     path = file;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/win32/SystemBackupFolderClass.h"
 
+#include "platform/win32/SystemLibrary.h"
+
 #include <shlobj.h>
 #include <windows.h>
 
@@ -13,7 +15,10 @@ std::string SystemBackupFolderClass::GetPath() {
     char local[MAX_PATH];
     DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", local, sizeof local);
     if (length > 0 && length < sizeof local) return local + std::string(Below);
-    if (SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local) == S_OK)
+    static auto getFolderPath = GetSystemFunction<HRESULT(WINAPI *)(HWND, int, HANDLE, DWORD, LPSTR)>(
+        "shell32.dll", "SHGetFolderPathA");
+    if (getFolderPath &&
+        getFolderPath(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, local) == S_OK)
         return local + std::string(Below);
     return "";
 }

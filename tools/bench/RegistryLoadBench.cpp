@@ -25,52 +25,6 @@ struct NoMonitors : MonitorInterfaceClass {
     bool IsPresent(const char *) override { return false; }
 };
 
-// What loading must read at the least: every instance's description, EDID and override values.
-int ReadRaw() {
-    int values = 0;
-    HKEY branch;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Branch, 0, KEY_ENUMERATE_SUB_KEYS, &branch) != 0)
-        return 0;
-    char device[256], instance[256];
-    for (DWORD d = 0;; d++) {
-        DWORD length = sizeof device;
-        if (RegEnumKeyExA(branch, d, device, &length, nullptr, nullptr, nullptr, nullptr) != 0)
-            break;
-        std::string devicePath = std::string(Branch) + "\\" + device;
-        HKEY deviceKey;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, devicePath.c_str(), 0, KEY_ENUMERATE_SUB_KEYS,
-                          &deviceKey) != 0)
-            continue;
-        for (DWORD i = 0;; i++) {
-            length = sizeof instance;
-            if (RegEnumKeyExA(deviceKey, i, instance, &length, nullptr, nullptr, nullptr,
-                              nullptr) != 0)
-                break;
-            std::string path = devicePath + "\\" + instance;
-            struct Read {
-                std::string key;
-                std::vector<const char *> names;
-            } reads[] = {{path, {"DeviceDesc"}},
-                         {path + "\\Device Parameters", {"EDID"}},
-                         {path + "\\Device Parameters\\EDID_OVERRIDE", {"0", "1", "2", "3"}}};
-            for (const Read &read : reads) {
-                HKEY key;
-                if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, read.key.c_str(), 0, KEY_QUERY_VALUE, &key) !=
-                    0)
-                    continue;
-                for (const char *name : read.names) {
-                    BYTE buffer[512];
-                    DWORD size = sizeof buffer;
-                    if (RegQueryValueExA(key, name, nullptr, nullptr, buffer, &size) == 0) values++;
-                }
-                RegCloseKey(key);
-            }
-        }
-        RegCloseKey(deviceKey);
-    }
-    RegCloseKey(branch);
-    return values;
-}
 
 double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -87,7 +41,7 @@ int main() {
     int records = 0, values = 0;
     for (int run = 0; run < 5; run++) {
         auto start = Clock::now();
-        values = ReadRaw();
+        values = ReadAll();
         double raw = Seconds(start);
         if (raw < bestRaw) bestRaw = raw;
 
@@ -115,7 +69,8 @@ int main() {
                 best * 1e3);
     std::printf("the same load without the device presence queries: %.1f ms\n",
                 bestWithoutPresence * 1e3);
-    std::printf("reading the same %d values with the Win32 API: %.1f ms; load costs %.2fx\n",
+    std::printf("reading the same %d values with the Win32 API and one SetupAPI query: %.1f ms; "
+                "load costs %.2fx\n",
                 values, bestRaw * 1e3, best / bestRaw);
     return 0;
 }

@@ -74,11 +74,11 @@ void OpenSaveReview() {
     scene.Add("ACR00A0", "x;Acer", "ACR00A0_0C4C080FE78C.bin", false);
     scene.Add("NEC79F6", "x;NEC", "NEC79F6_A034DE6BED5C.bin", false);
     TDisplayForm &window = scene.Open();
-    for (int i = 0; i < scene.Displays.GetCount(); i++)
-        scene.Displays.Get(i)->GetEstablishedResolutions().SelectNone();
+    for (int i = 0; i < scene.Machine.List.GetCount(); i++)
+        scene.Machine.List.Get(i)->GetEstablishedResolutions().SelectNone();
     static std::unique_ptr<TSaveReviewForm> review;
     review = std::make_unique<TSaveReviewForm>(
-        &window, scene.Displays.GetSaveReviews(),
+        &window, scene.Machine.List.GetSaveReviews(),
         "C:\\users\\user\\AppData\\Local\\Zentrel\\Backups\\zentrel-2026-12-16-093012.reg");
     review->OnClose = [] { Application::Terminate(); };
     review->Show();

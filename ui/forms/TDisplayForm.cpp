@@ -251,10 +251,8 @@ void TDisplayForm::FormShow() {
 
 void TDisplayForm::FillDisplayComboBox() {
     int selected = DisplayComboBox.GetItemIndex();
-    DisplayComboBox.Clear();
     // All lines at once: a line's number among equal captions depends on the other records.
-    for (const std::string &text : Displays.GetTexts())
-        DisplayComboBox.Add(text);
+    DisplayComboBox.SetLines(Displays.GetTexts());
     DisplayComboBox.SetItemIndex(selected);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/window/ComboBox.h"
 
-#include <vector>
 
 bool ComboBox::Create(Form &owner) {
     return CreateHandle(owner, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
@@ -15,6 +14,21 @@ void ComboBox::Clear() { SendMessageA(GetHandle(), CB_RESETCONTENT, 0, 0); }
 
 void ComboBox::Add(const std::string &line) {
     SendMessageA(GetHandle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void ComboBox::SetLines(const std::vector<std::string> &lines) {
+    // A line added with redrawing on updates the list's scroll range each time: for a
+    // thousand lines, most of the fill.
+    SendMessageA(GetHandle(), WM_SETREDRAW, FALSE, 0);
+    Clear();
+    size_t characters = 0;
+    for (const std::string &line : lines)
+        characters += line.size() + 1;
+    SendMessageA(GetHandle(), CB_INITSTORAGE, lines.size(), characters);
+    for (const std::string &line : lines)
+        Add(line);
+    SendMessageA(GetHandle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(GetHandle(), nullptr, TRUE);
 }
 
 int ComboBox::GetCount() const {

@@ -3,6 +3,8 @@
 #include "ui/window/Control.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // A drop-down list (no typing): lines, the selected line and a change event.
 class ComboBox : public Control {
@@ -12,6 +14,8 @@ class ComboBox : public Control {
     void SetFieldHeight(int height);
     void Clear();
     void Add(const std::string &line);
+    // All lines at once in place of the ones there, drawn once when they are all in.
+    void SetLines(const std::vector<std::string> &lines);
     int GetCount() const;
     std::string GetLine(int index) const;
     int GetItemIndex() const;

@@ -25,7 +25,8 @@ bool Control::CreateHandle(Form &owner, const char *windowClass, const std::stri
                              GetModuleHandleA(nullptr), nullptr);
     if (!Handle) return false;
     owner.RegisterHandle(*this);
-    SetFont(owner.GetFont());
+    // Nothing of the new control is drawn yet: its font needs no redraw.
+    SendMessageA(Handle, WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetFont()), FALSE);
     return true;
 }
 
