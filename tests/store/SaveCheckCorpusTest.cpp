@@ -23,8 +23,17 @@ Bytes SaveImage(FileDisplayClass &file) {
     return saved;
 }
 
+std::vector<std::string> Lines(const std::vector<SaveFinding> &findings) {
+    std::vector<std::string> lines;
+    for (const SaveFinding &finding : findings)
+        lines.push_back(SaveCheckClass::GetLine(finding));
+    return lines;
+}
+
 // Over every real EDID the findings account for every byte a save changes, each with a rule;
-// none claims a byte the save leaves alone, and none is left without a byte.
+// none claims a byte the save leaves alone, and none is left without a byte. Unedited, a record's
+// rule findings are those lines, checksums left out; the checksum lines, and only those, are
+// flagged as such.
 TEST(SaveCheckCorpus, EveryChangedByteHasItsRule) {
     int changedFiles = 0;
     for (const std::string &name : ListFixtures("corpus", ".bin")) {
@@ -34,6 +43,7 @@ TEST(SaveCheckCorpus, EveryChangedByteHasItsRule) {
         Bytes saved = SaveImage(file);
         SaveCheckClass check(file.GetFile().GetImage(), saved.data());
         ByteSet changed, explained;
+        std::vector<std::string> rules;
         for (int at = 0; at < DisplayClass::ImageSize; at++)
             changed[at] = file.GetFile().GetImage()[at] != saved[at];
         EXPECT_EQ(changed, check.GetChanged());
@@ -43,8 +53,12 @@ TEST(SaveCheckCorpus, EveryChangedByteHasItsRule) {
             EXPECT_TRUE(finding.Bytes.any()) << finding.Text;
             EXPECT_TRUE((finding.Bytes & ~changed).none()) << SaveCheckClass::GetLine(finding);
             EXPECT_TRUE(texts.insert(finding.Text).second) << "twice: " << finding.Text;
+            EXPECT_EQ(finding.Checksum, finding.Text.find("checksum") != std::string::npos)
+                << finding.Text;
+            if (!finding.Checksum) rules.push_back(SaveCheckClass::GetLine(finding));
             explained |= finding.Bytes;
         }
+        EXPECT_EQ(Lines(SaveCheckClass::GetRuleFindings(file.GetDisplay())), rules);
         EXPECT_EQ(changed, explained);
         EXPECT_EQ(changed.any(), check.HasChanges());
         changedFiles += check.HasChanges() ? 1 : 0;
@@ -78,32 +92,6 @@ TEST(SaveCheckCorpus, ASavedImageChecksClean) {
         EXPECT_FALSE(check.HasChanges());
         for (const SaveFinding &finding : check.GetFindings())
             ADD_FAILURE() << SaveCheckClass::GetLine(finding);
-    }
-}
-
-std::vector<std::string> Lines(const std::vector<SaveFinding> &findings) {
-    std::vector<std::string> lines;
-    for (const SaveFinding &finding : findings)
-        lines.push_back(SaveCheckClass::GetLine(finding));
-    return lines;
-}
-
-// Unedited, a record's rule findings are the lines `check` prints for its EDID, checksums left
-// out; every checksum line is flagged as one, and no other.
-TEST(SaveCheckCorpus, ARecordsRuleFindingsAreItsCheckLinesWithoutChecksums) {
-    for (const std::string &name : ListFixtures("corpus", ".bin")) {
-        SCOPED_TRACE(name);
-        FileDisplayClass file;
-        ASSERT_EQ(file.Load(Corpus(name).c_str()), ImportResult::Imported);
-        Bytes saved = SaveImage(file);
-        SaveCheckClass check(file.GetFile().GetImage(), saved.data());
-        std::vector<SaveFinding> expected;
-        for (const SaveFinding &finding : check.GetFindings()) {
-            EXPECT_EQ(finding.Checksum, finding.Text.find("checksum") != std::string::npos)
-                << finding.Text;
-            if (!finding.Checksum) expected.push_back(finding);
-        }
-        EXPECT_EQ(Lines(SaveCheckClass::GetRuleFindings(file.GetDisplay())), Lines(expected));
     }
 }
 
