@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     FuzzItem<AudioFormatClass>(data, size);
     FuzzItem<TVResolutionClass>(data, size);
     FuzzItem<SpeakerSetupClass>(data, size);
-    FuzzItem<AudioFormatListClass>(data, size, 10);
-    FuzzItem<TVResolutionListClass>(data, size, 31);
+    FuzzItem<AudioFormatListClass>(data, size, AudioFormatListClass::BlockCapacity);
+    FuzzItem<TVResolutionListClass>(data, size, TVResolutionListClass::BlockCapacity);
 
     AudioFormatListClass audio;
     if (audio.Read(data, static_cast<int>(size > 32 ? 32 : size))) CheckList(audio);

@@ -40,12 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     const auto extended = [&](int extendedTag) {
         return WithHeader(data, size, CEATag::Extended, {static_cast<unsigned char>(extendedTag)});
     };
-    FuzzBlock<HDMISupportClass>(vendor(CEAVendor::HDMI), 31);
+    FuzzBlock<HDMISupportClass>(vendor(CEAVendor::HDMI), CEAHeader::MaxLength);
     FuzzBlock<HDMI2SupportClass>(vendor(CEAVendor::HDMIForum));
     FuzzBlock<FreeSyncRangeClass>(vendor(CEAVendor::AMD));
     FuzzBlock<ColorimetryClass>(extended(CEAExtendedTag::Colorimetry));
     FuzzBlock<VideoCapabilityClass>(extended(CEAExtendedTag::VideoCapability));
-    FuzzBlock<HDRStaticMetadataClass>(extended(CEAExtendedTag::HDRStaticMetadata), 31);
+    FuzzBlock<HDRStaticMetadataClass>(extended(CEAExtendedTag::HDRStaticMetadata),
+                                      CEAHeader::MaxLength);
     FuzzItem<HDMIResolutionClass>(data, size);
 
     CEADataListClass list;
@@ -53,12 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     CheckList(list);
     for (int i = 0; i < list.GetCount(); i++) {
         switch (list.GetKind(i)) {
-        case CEAKind::HDMISupport: GetAndSet<HDMISupportClass>(list, i, 31); break;
+        case CEAKind::HDMISupport:
+            GetAndSet<HDMISupportClass>(list, i, CEAHeader::MaxLength);
+            break;
         case CEAKind::HDMI2Support: GetAndSet<HDMI2SupportClass>(list, i); break;
         case CEAKind::FreeSyncRange: GetAndSet<FreeSyncRangeClass>(list, i); break;
         case CEAKind::VideoCapability: GetAndSet<VideoCapabilityClass>(list, i); break;
         case CEAKind::Colorimetry: GetAndSet<ColorimetryClass>(list, i); break;
-        case CEAKind::HDRStaticMetadata: GetAndSet<HDRStaticMetadataClass>(list, i, 31); break;
+        case CEAKind::HDRStaticMetadata:
+            GetAndSet<HDRStaticMetadataClass>(list, i, CEAHeader::MaxLength);
+            break;
         default: break;
         }
     }
