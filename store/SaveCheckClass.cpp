@@ -6,6 +6,7 @@
 #include "store/BaseBlockCheckClass.h"
 #include "store/ExtensionBlockCheckClass.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -68,13 +69,15 @@ std::vector<SaveFinding> SaveCheckClass::GetRuleFindings(DisplayClass &display) 
     SaveCheckClass rules(display.GetReadImage(), loaded);
     SaveCheckClass save(display.GetReadImage(), edited);
     std::vector<SaveFinding> findings;
+    const std::vector<SaveFinding> &made = save.GetFindings();
     for (const SaveFinding &finding : rules.GetFindings()) {
         if (finding.Checksum) continue;
-        bool made = false;
-        for (const SaveFinding &other : save.GetFindings())
-            made = made || (finding.Unexplained ? other.Unexplained && (finding.Bytes & other.Bytes).any()
-                                                : !other.Unexplained && other.Text == finding.Text);
-        if (made) findings.push_back(finding);
+        // An unexplained change has no text to find it by: its bytes still changing stand for it.
+        auto stillMade = [&finding](const SaveFinding &other) {
+            return finding.Unexplained ? other.Unexplained && (finding.Bytes & other.Bytes).any()
+                                       : !other.Unexplained && other.Text == finding.Text;
+        };
+        if (std::any_of(made.begin(), made.end(), stillMade)) findings.push_back(finding);
     }
     return findings;
 }

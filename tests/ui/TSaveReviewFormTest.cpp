@@ -1,4 +1,5 @@
 #include "FormDriver.h"
+#include "KeyboardChecks.h"
 #include "LayoutChecks.h"
 #include "MainWindowTest.h"
 #include "RealDisplays.h"
@@ -84,6 +85,11 @@ TEST_F(SaveReview, TheOverclockShowsItsRuleLinesAndSaves) {
                   BS_DEFPUSHBUTTON)
             << "Save is the default";
         EXPECT_EQ(Caption(w.FormOKButton), "Save");
+        // Tab comes back to the list, where Enter still means Save.
+        EXPECT_EQ(KeyboardChecks::TabCycle(w),
+                  (std::vector<HWND>{w.ChangesListBox.GetHandle(), w.FormOKButton.GetHandle(),
+                                     w.FormCancelButton.GetHandle()}));
+        EXPECT_EQ(GetFocus(), w.ChangesListBox.GetHandle());
         FormDriver::PressKeyAtFocus(w, VK_RETURN);
     });
     FormDriver::Click(Main->FormOKButton);
@@ -138,10 +144,6 @@ TEST_F(SaveReview, NothingBeyondTheEditsSavesAtOnce) {
     EXPECT_TRUE(RealDisplays::HasKey(Displays.Override("B", "1&1")));
     EXPECT_EQ(Backups().size(), 1u);
 }
-
-} // namespace
-
-namespace {
 
 // The diagnostic program's window ends by itself; were its OK ever pressed, it would show no
 // review either.

@@ -183,8 +183,8 @@ int TCommonForm::StackGroups(int count, int width, const std::function<int(int, 
     return height(best);
 }
 
-void TCommonForm::CreateFormButtons(PushButton &ok, PushButton &cancel) {
-    ok.Create(*this, "OK");
+void TCommonForm::CreateFormButtons(PushButton &ok, PushButton &cancel, const char *okCaption) {
+    ok.Create(*this, okCaption);
     ok.SetModalResult(ModalResult::OK);
     ok.SetDefault();
     cancel.Create(*this, "Cancel");

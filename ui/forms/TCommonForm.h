@@ -134,8 +134,9 @@ class TCommonForm : public Form {
     // A drop-down list whose closed field is `fieldHeight` high (an edit's by default) and whose
     // open list shows `rows` whole rows.
     void PlaceDropDown(ComboBox &box, int left, int top, int width, int rows, int fieldHeight = 0);
-    // A dialog's "OK" (default, modal result OK) and "Cancel" (Escape, modal result Cancel).
-    void CreateFormButtons(PushButton &ok, PushButton &cancel);
+    // A dialog's OK ("OK" or the caption given; default, modal result OK) and "Cancel" (Escape,
+    // modal result Cancel).
+    void CreateFormButtons(PushButton &ok, PushButton &cancel, const char *okCaption = "OK");
 
     CommonMetrics M;
 

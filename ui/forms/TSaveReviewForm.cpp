@@ -34,8 +34,7 @@ void TSaveReviewForm::CreateControls(const std::string &backup) {
     ChangesListBox.Create(*this, M.TextHeight);
     ChangesListBox.OnDrawRow = [this](ListRow &row) { ChangesListBoxDrawRow(row); };
     BackupLabel.Create(*this, backup.empty() ? std::string(NoBackupText) : BackupText + backup);
-    CreateFormButtons(FormOKButton, FormCancelButton);
-    FormOKButton.SetText("Save");
+    CreateFormButtons(FormOKButton, FormCancelButton, "Save");
 }
 
 std::vector<std::string> TSaveReviewForm::Wrap(const std::string &text, int width) const {
