@@ -1,6 +1,9 @@
 #include "model/DIDDataListClass.h"
 
+#include "model/DID2KindTable.h"
+#include "model/DIDDetailedResolutionListClass.h"
 #include "model/DIDKindTable.h"
+#include "model/ExtensionBlockLayout.h"
 #include "model/DataBlockKinds.h"
 
 #include <cstdio>
@@ -21,6 +24,20 @@ const TimingEntries TimingBlocks[] = {
     {DIDTag::TypeITimings, 20}, {DIDTag::TypeIITimings, 11}, {DIDTag::TypeIIITimings, 3},
     {DIDTag::TypeIVTimings, 1}, {DIDTag::TypeVTimings, 7},
 };
+
+// The entry size of a 2.x timing block, which its revision byte can change: type VII descriptors
+// may carry extra bytes, type VIII codes are 1 or 2 bytes (bit 3), type X descriptors 6 and the
+// extra bytes of bits 6-4. 0 for the other tags.
+int EntrySize2(int tag, int revision) {
+    switch (tag) {
+    case DID2Tag::TypeVIITimings:
+        return DIDDetailedResolutionListClass::TypeVIIDescriptorSize(revision);
+    case DID2Tag::TypeVIIITimings: return revision & 0x08 ? 2 : 1;
+    case DID2Tag::TypeIXTimings: return 6;
+    case DID2Tag::TypeXTimings: return 6 + (revision >> 4 & 7);
+    default: return 0;
+    }
+}
 
 const char *Plural(int n) {
     return n == 1 ? "" : "s";
@@ -67,9 +84,21 @@ bool DIDDataListClass::CanAdd() {
     return Count >= 0 && Count < Capacity && Size >= 0 && Size < MaxSize - 2;
 }
 
+bool DIDDataListClass::SetSectionVersion(int version) {
+    Version2 = version >= ExtensionLayout::FirstDisplayID2Version;
+    return true;
+}
+
+// A type VII block is edited only while its descriptors are 20 bytes.
 bool DIDDataListClass::CanEdit(int index) {
     if (!IsValidIndex(index)) return false;
-    return DIDKindTable::Of(GetKind(index)).IsEditable();
+    if (!Version2) return DIDKindTable::Of(GetKind(index)).IsEditable();
+    int kind = GetKind(index);
+    if (kind == DID2Kind::DetailedResolutions &&
+        DIDDetailedResolutionListClass::TypeVIIDescriptorSize(
+            Slot(index)[DIDHeader::RevisionByte]) != DIDDetailedResolutionListClass::TimingSize)
+        return false;
+    return DID2KindTable::Of(kind).IsEditable();
 }
 
 // Three zero header bytes are filler; a block that runs past the section (or past what one slot
@@ -109,6 +138,7 @@ bool DIDDataListClass::Write(unsigned char *data, int size) {
 
 int DIDDataListClass::GetKind(int index) {
     if (!IsValidIndex(index)) return DIDKind::Invalid;
+    if (Version2) return GetKind2(index);
     int tag = Slot(index)[DIDHeader::TagByte];
     if (tag == DIDTag::TiledTopology)
         return GetItemSize(index) >= DIDKindTable::Of(DIDKind::TiledTopology).MinBytes
@@ -119,20 +149,37 @@ int DIDDataListClass::GetKind(int index) {
     return DIDKind::Other;
 }
 
+int DIDDataListClass::GetKind2(int index) {
+    int tag = Slot(index)[DIDHeader::TagByte];
+    if (tag >= DID2Tag::First && tag <= DID2Tag::LastStandard) return DID2Kind::OfTag(tag);
+    if (tag == DID2Tag::VendorSpecific) return DID2Kind::VendorData;
+    if (tag == DID2Tag::CTADisplayID) return DID2Kind::CTAData;
+    return DID2Kind::Other;
+}
+
 bool DIDDataListClass::GetKindText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     int kind = GetKind(index);
-    if (kind == DIDKind::Other)
-        std::snprintf(buffer, size, "%s (%d)", DIDKindTable::Of(kind).Name,
-                      Slot(index)[DIDHeader::TagByte]);
+    const DataBlockKindRow &row = Version2 ? DID2KindTable::Of(kind) : DIDKindTable::Of(kind);
+    if (kind == (Version2 ? int(DID2Kind::Other) : int(DIDKind::Other)))
+        std::snprintf(buffer, size, "%s (%d)", row.Name, Slot(index)[DIDHeader::TagByte]);
     else
-        std::snprintf(buffer, size, "%s", DIDKindTable::Of(kind).Name);
+        std::snprintf(buffer, size, "%s", row.Name);
     return true;
 }
 
 bool DIDDataListClass::GetSummaryText(int index, char *buffer, int size) {
     if (!IsValidIndex(index)) return false;
     if (size > 0) buffer[0] = 0;
+    if (Version2) {
+        const unsigned char *block = Slot(index);
+        int entry = EntrySize2(block[DIDHeader::TagByte], block[DIDHeader::RevisionByte]);
+        if (entry > 0) {
+            int n = (GetItemSize(index) - HeaderSize) / entry;
+            std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
+        }
+        return true;
+    }
     int kind = GetKind(index);
     if (kind == DIDKind::TiledTopology) {
         TileText(Slot(index), buffer, size);

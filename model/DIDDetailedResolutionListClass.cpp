@@ -6,29 +6,53 @@
 #include <cstring>
 
 namespace {
-const int HeaderSize = DIDHeader::Size;
-const int DisplayIDTiming = 1; // the 20-byte encoding of DetailedResolutionClass
+// Bits 6-4 of a type VII block's revision byte: bytes each descriptor has beyond 20.
+const int ExtraBytesShift = 4;
+const int ExtraBytesMask = 0x07;
 } // namespace
 
-DIDDetailedResolutionListClass::DIDDetailedResolutionListClass(int maxCount)
-    : ListClass(maxCount, TimingSize) {}
+DIDDetailedResolutionListClass::DIDDetailedResolutionListClass(int maxCount, Form form)
+    : ListClass(maxCount, TimingSize), BlockForm(form) {}
 
-// The block's length byte says how many timings follow; a remainder shorter than a timing is
-// ignored, and timings that do not decode are dropped.
+int DIDDetailedResolutionListClass::GetTimingType() const {
+    return BlockForm == TypeI ? TimingGeometry::DisplayID : TimingGeometry::DisplayIDTypeVII;
+}
+
+int DIDDetailedResolutionListClass::TypeVIIDescriptorSize(int revision) {
+    return TimingSize + (revision >> ExtraBytesShift & ExtraBytesMask);
+}
+
+// The block's length says how many timings follow; a remainder shorter than a timing is ignored,
+// and timings that do not decode are dropped. Type I timings are stored as the model encodes
+// them, type VII timings as they stand.
 bool DIDDetailedResolutionListClass::Read(const unsigned char *p, int size) {
-    if (p == nullptr || size < HeaderSize || p[DIDHeader::TagByte] != DIDTag::TypeITimings)
-        return false;
+    if (p == nullptr || size < HeaderSize) return false;
+    int length, revision;
+    if (BlockForm == CTATypeVII) {
+        if (CEAHeader::TagOf(p[0]) != CEATag::Extended || p[1] != CEATypeVII::ExtendedTag)
+            return false;
+        length = CEAHeader::LengthOf(p[0]) + CEAHeader::Size - HeaderSize;
+        revision = p[CEATypeVII::RevisionByte];
+    } else {
+        int tag = BlockForm == TypeI ? DIDTag::TypeITimings : DID2Tag::TypeVIITimings;
+        if (p[DIDHeader::TagByte] != tag) return false;
+        length = p[DIDHeader::LengthByte];
+        revision = p[DIDHeader::RevisionByte];
+    }
+    if (BlockForm != TypeI && TypeVIIDescriptorSize(revision) != TimingSize) return false;
     DeleteAll();
     if (!SetMaxSize(size - HeaderSize)) return false;
-    // A length byte claiming more than the bytes given must not lead the reader past them.
-    int timings = p[DIDHeader::LengthByte] / TimingSize;
+    Revision = BlockForm == TypeI ? 0 : revision;
+    // A length claiming more than the bytes given must not lead the reader past them.
+    int timings = length < 0 ? 0 : length / TimingSize;
     int fit = (size - HeaderSize) / TimingSize;
     if (timings > fit) timings = fit;
     for (int i = 0; i < timings && Count < Capacity; i++) {
-        DetailedResolutionClass timing(DisplayIDTiming);
-        if (timing.Read(p + HeaderSize + TimingSize * i, TimingSize) &&
-            timing.Write(Slot(Count), TimingSize))
-            Count++;
+        const unsigned char *bytes = p + HeaderSize + TimingSize * i;
+        DetailedResolutionClass timing(GetTimingType());
+        if (!timing.Read(bytes, TimingSize) || !timing.Write(Slot(Count), TimingSize)) continue;
+        if (BlockForm != TypeI) std::memcpy(Slot(Count), bytes, TimingSize);
+        Count++;
     }
     UpdateSize();
     SetResetPoint();
@@ -38,8 +62,16 @@ bool DIDDetailedResolutionListClass::Read(const unsigned char *p, int size) {
 bool DIDDetailedResolutionListClass::Write(unsigned char *p, int size) {
     if (p == nullptr || size < Size + HeaderSize) return false;
     std::memset(p, 0, size);
-    p[DIDHeader::TagByte] = DIDTag::TypeITimings;
-    p[DIDHeader::LengthByte] = (unsigned char)Size;
+    if (BlockForm == CTATypeVII) {
+        p[0] = CEAHeader::Make(CEATag::Extended, Size + HeaderSize - CEAHeader::Size);
+        p[1] = CEATypeVII::ExtendedTag;
+        p[CEATypeVII::RevisionByte] = (unsigned char)Revision;
+    } else {
+        p[DIDHeader::TagByte] =
+            BlockForm == TypeI ? DIDTag::TypeITimings : DID2Tag::TypeVIITimings;
+        p[DIDHeader::RevisionByte] = (unsigned char)Revision;
+        p[DIDHeader::LengthByte] = (unsigned char)Size;
+    }
     std::memcpy(p + HeaderSize, Buffer.data(), Size);
     return true;
 }

@@ -141,3 +141,55 @@ enum : int {
     Count = Other + 1,
 };
 } // namespace DIDKind
+
+// DisplayID 2.x data block tags: the same header as 1.x, tags of their own.
+namespace DID2Tag {
+enum : int {
+    ProductIdentification = 0x20,
+    DisplayParameters = 0x21,
+    TypeVIITimings = 0x22,
+    TypeVIIITimings = 0x23,
+    TypeIXTimings = 0x24,
+    RangeLimits = 0x25, // dynamic video timing range limits
+    InterfaceFeatures = 0x26,
+    StereoDisplayInterface = 0x27,
+    TiledTopology = 0x28,
+    ContainerID = 0x29,
+    TypeXTimings = 0x2A,
+    AdaptiveSync = 0x2B,
+    ARVRHeadset = 0x2C,
+    ARVRLayer = 0x2D,
+    BrightnessRange = 0x2E,
+    First = ProductIdentification,
+    LastStandard = BrightnessRange, // the last of the tags numbered in sequence
+    VendorSpecific = 0x7E,
+    CTADisplayID = 0x81,
+};
+} // namespace DID2Tag
+
+// The kinds of DisplayID 2.x data block (DIDDataListClass::GetKind of a 2.x section): one per tag
+// from 0x20 to 0x2E in tag order, then the vendor-specific and CTA-861 blocks and everything else.
+namespace DID2Kind {
+constexpr int OfTag(int tag) {
+    return tag - DID2Tag::First + 1;
+}
+enum : int {
+    Invalid = 0, // an index outside the list
+    DetailedResolutions = OfTag(DID2Tag::TypeVIITimings),
+    RangeLimits = OfTag(DID2Tag::RangeLimits),
+    TiledTopology = OfTag(DID2Tag::TiledTopology),
+    AdaptiveSync = OfTag(DID2Tag::AdaptiveSync),
+    VendorData = OfTag(DID2Tag::LastStandard) + 1,
+    CTAData = VendorData + 1,
+    Other = CTAData + 1,
+    Count = Other + 1,
+};
+} // namespace DID2Kind
+
+// The CTA-861 data block of one DisplayID type VII timing (extended tag 34): the header byte, the
+// extended tag and a revision byte, then the timing.
+namespace CEATypeVII {
+constexpr int ExtendedTag = 0x22;
+constexpr int HeaderSize = 3;
+constexpr int RevisionByte = 2;
+} // namespace CEATypeVII

@@ -9,8 +9,9 @@ using namespace TimingLimits;
 
 namespace {
 
-const bool kInterlaceSupported[2] = {true, true};
-const bool kNativeSupported[2] = {false, true};
+// By Type: the descriptor, DisplayID type I, DisplayID type VII.
+const bool kInterlaceSupported[TimingLimits::EncodingCount] = {true, true, true};
+const bool kNativeSupported[TimingLimits::EncodingCount] = {false, true, true};
 
 const char *const kTimingNames[DetailedResolutionClass::TimingModeCount] = {
     "Manual",
@@ -75,6 +76,7 @@ TimingGeometry DetailedResolutionClass::Geometry() const {
     g.Native = Native;
     g.Image = Image;
     g.DisplayImage = DisplayImage;
+    g.Options = Options;
     return g;
 }
 
@@ -99,6 +101,7 @@ void DetailedResolutionClass::TakeGeometry(const TimingGeometry &g) {
     Interlaced = g.Interlaced;
     Native = g.Native;
     Image = g.Image;
+    Options = g.Options;
 }
 
 // ---- Texts ----
@@ -193,11 +196,11 @@ int DetailedResolutionClass::LimitIndex() const {
 }
 
 bool DetailedResolutionClass::CanInterlace() const {
-    return (Type == 0 || Type == 1) && kInterlaceSupported[Type];
+    return Type >= 0 && Type < EncodingCount && kInterlaceSupported[Type];
 }
 
 bool DetailedResolutionClass::CanNative() const {
-    return (Type == 0 || Type == 1) && kNativeSupported[Type];
+    return Type >= 0 && Type < EncodingCount && kNativeSupported[Type];
 }
 
 bool DetailedResolutionClass::ValidGeometry(int l) const {

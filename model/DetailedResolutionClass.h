@@ -10,7 +10,8 @@ struct Row;
 
 // One detailed timing: the horizontal and vertical geometry of a video mode with its polarities,
 // pixel clock, scan type and stereo flags, plus the derived rates. Type 0 is the 18-byte EDID
-// detailed timing descriptor, Type 1 the 20-byte DisplayID type I timing.
+// detailed timing descriptor, Type 1 the 20-byte DisplayID type I timing, Type 2 the 20-byte
+// DisplayID type VII timing (TimingGeometry::Encoding).
 //
 // Units: refresh rates in millihertz, horizontal rates in hertz, the pixel clock in 10 kHz.
 // Setters store whatever they are given; validity is a separate test, and every calculation
@@ -221,6 +222,7 @@ class DetailedResolutionClass : public ItemClass {
     bool Native = false;
     TimingGeometry::ImageSize Image;
     TimingGeometry::PhysicalSize DisplayImage;
+    TimingGeometry::TypeVIIOptions Options;
     int AltVActive, AltVFront, AltVSync, AltVBack, AltVBlank, AltVTotal;
     long long AltVRate;
     bool HasInitial = false;

@@ -1,5 +1,6 @@
 #include "model/ExtensionBlockClass.h"
 
+#include "model/DIDDetailedResolutionListClass.h"
 #include "model/ExtensionBlockLayout.h"
 #include "model/Unset.h"
 
@@ -20,8 +21,9 @@ const BlockType Types[] = {
     {"VTB-EXT", ExtensionBlockClass::VTBEXTTag},
     {"DisplayID", ExtensionBlockClass::DisplayIDTag},
     {"Default", 0x00},
+    {"DisplayID 2.x", ExtensionBlockClass::DisplayIDTag},
 };
-const int TypeCount = 4;
+const int TypeCount = 5;
 
 // Tags that are named but not modelled.
 struct NamedTag {
@@ -39,6 +41,14 @@ const int CEAPayload = ExtensionLayout::CEAPayload;
 const int VTBPayload = ExtensionLayout::VTBPayload;
 const int DisplayIDPayload = ExtensionLayout::DisplayIDPayload;
 const int ChecksumByte = EDIDImage::ChecksumByte;
+const int CEAFirstDataBlock = ExtensionLayout::CEAFirstDataBlock;
+const int CEAOffsetByte = 2, CEAFlagsByte = 3;
+const int VTBContents = ExtensionLayout::VTBContents;
+const int DisplayIDBlocks = ExtensionLayout::DisplayIDBlocks;
+const int VersionByte = ExtensionLayout::DisplayIDVersionByte;
+const int LengthByte = ExtensionLayout::DisplayIDLengthByte;
+const int ProductByte = ExtensionLayout::DisplayIDProductByte;
+const int ExtensionCountByte = ExtensionLayout::DisplayIDExtensionCountByte;
 
 const int FirstDisplayID2Version = ExtensionLayout::FirstDisplayID2Version;
 
@@ -59,7 +69,7 @@ ExtensionBlockClass::ExtensionBlockClass()
       StandardList(StandardSlots) {
     Initial[0] = CEA861Tag;
     Initial[1] = CEA861Revision;
-    Initial[2] = 0x04; // no data blocks, no detailed timings
+    Initial[CEAOffsetByte] = CEAFirstDataBlock; // no data blocks, no detailed timings
     std::memcpy(Data, Initial, BlockSize);
 }
 
@@ -89,16 +99,16 @@ void ExtensionBlockClass::DetectType() {
             break;
         }
     }
-    if (Type == DisplayID && Data[1] >= FirstDisplayID2Version) Type = Unset;
+    if (Type == DisplayID && Data[VersionByte] >= FirstDisplayID2Version) Type = DisplayID2;
 }
 
 void ExtensionBlockClass::Decode(bool setResetPoints) {
     if (Type == CEA861) {
-        int d = Data[2];
-        if (d >= 4) {
+        int d = Data[CEAOffsetByte];
+        if (d >= CEAFirstDataBlock) {
             int start = std::min(d, ChecksumByte);
             DetailedList.Read(Data + start, ChecksumByte - start);
-            CEADataList.Read(Data + 4, std::min(d - 4, CEAPayload));
+            CEADataList.Read(Data + CEAFirstDataBlock, std::min(d - CEAFirstDataBlock, CEAPayload));
         } else {
             // Such a block has neither detailed timings nor data blocks.
             DetailedList.DeleteAll();
@@ -106,26 +116,36 @@ void ExtensionBlockClass::Decode(bool setResetPoints) {
         }
         // The YCbCr flags mean something only beside an HDMI support block; the other bits of
         // byte 3 are derived again on encoding.
-        bool formatsRead = CEADataList.HasHDMISupport() && ColorFormats.Read(Data + 3);
+        bool formatsRead = CEADataList.HasHDMISupport() && ColorFormats.Read(Data + CEAFlagsByte);
         if (setResetPoints) {
             DetailedList.SetResetPoint();
             CEADataList.SetResetPoint();
             if (formatsRead) ColorFormats.SetResetPoint();
         }
     } else if (Type == VTBEXT) {
-        int w = Data[2], y = Data[3], z = Data[4];
-        DetailedList.Read(Data + 5, std::min(18 * w, VTBPayload));
+        int w = Data[ExtensionLayout::VTBTimingCount], y = Data[ExtensionLayout::VTBCVTCount],
+            z = Data[ExtensionLayout::VTBCodeCount];
+        DetailedList.Read(Data + VTBContents, std::min(18 * w, VTBPayload));
         // The CVT descriptors between the detailed timings and the standard timings are skipped.
-        int s = std::min(5 + 18 * w + 3 * y, ChecksumByte);
+        int s = std::min(VTBContents + 18 * w + 3 * y, ChecksumByte);
         StandardList.Read(Data + s, std::min(ChecksumByte - s, 2 * z));
         if (setResetPoints) {
             DetailedList.SetResetPoint();
             StandardList.SetResetPoint();
         }
-    } else if (Type == DisplayID || Tag == Types[DisplayID].tag) {
-        // A later-version section is read too, but only to count its blocks for the description.
-        DIDDataList.Read(Data + 5, std::min<int>(Data[2], DisplayIDPayload));
+    } else if (IsDisplayID()) {
+        DIDDataList.SetSectionVersion(Data[VersionByte]);
+        DIDDataList.Read(Data + DisplayIDBlocks, std::min<int>(Data[LengthByte], DisplayIDPayload));
         if (setResetPoints) DIDDataList.SetResetPoint();
+        if (Type == DisplayID2) {
+            Section2Version = Data[VersionByte];
+            PrimaryUseCase = Data[ProductByte];
+            Section2Extensions = Data[ExtensionCountByte];
+            HasCameBlock = true;
+            std::memcpy(CameBlock, Data, BlockSize);
+            CameBlocksSize = DIDDataList.GetSize();
+            DIDDataList.Write(CameBlocks, CameBlocksSize);
+        }
     }
 }
 
@@ -134,6 +154,7 @@ void ExtensionBlockClass::Encode() {
     case CEA861: EncodeCEA(); break;
     case VTBEXT: EncodeVTB(); break;
     case DisplayID: EncodeDisplayID(); break;
+    case DisplayID2: EncodeDisplayID2(); break;
     case Default: std::memset(Data, 0, BlockSize); break;
     default: break; // unrecognised: carried byte for byte, checksum included
     }
@@ -143,37 +164,58 @@ void ExtensionBlockClass::EncodeCEA() {
     std::memset(Data, 0, BlockSize);
     Data[0] = CEA861Tag;
     Data[1] = CEA861Revision;
-    int p = std::min(CEADataList.GetSize() + 4, ChecksumByte);
+    int p = std::min(CEADataList.GetSize() + CEAFirstDataBlock, ChecksumByte);
     DetailedList.Write(Data + p, ChecksumByte - p);
     int n = std::min(CEADataList.GetSize(), CEAPayload);
-    if (CEADataList.Write(Data + 4, n)) Data[2] = (unsigned char)(n + 4);
-    if (CEADataList.HasHDMISupport()) ColorFormats.Write(Data + 3);
-    if (CEADataList.HasAudio()) Data[3] |= 0x40;
-    if (CEADataList.HasUnderscan()) Data[3] |= 0x80;
+    if (CEADataList.Write(Data + CEAFirstDataBlock, n))
+        Data[CEAOffsetByte] = (unsigned char)(n + CEAFirstDataBlock);
+    if (CEADataList.HasHDMISupport()) ColorFormats.Write(Data + CEAFlagsByte);
+    if (CEADataList.HasAudio()) Data[CEAFlagsByte] |= 0x40;
+    if (CEADataList.HasUnderscan()) Data[CEAFlagsByte] |= 0x80;
 }
 
 void ExtensionBlockClass::EncodeVTB() {
     std::memset(Data, 0, BlockSize);
     Data[0] = VTBEXTTag;
     Data[1] = VTBEXTVersion;
-    if (DetailedList.Write(Data + 5, std::min(DetailedList.GetSize(), VTBPayload)))
-        Data[2] = (unsigned char)DetailedList.GetCount();
-    int q = std::min(DetailedList.GetSize() + 5, ChecksumByte);
+    if (DetailedList.Write(Data + VTBContents, std::min(DetailedList.GetSize(), VTBPayload)))
+        Data[ExtensionLayout::VTBTimingCount] = (unsigned char)DetailedList.GetCount();
+    int q = std::min(DetailedList.GetSize() + VTBContents, ChecksumByte);
     if (StandardList.Write(Data + q, std::min(ChecksumByte - q, StandardList.GetSize())))
-        Data[4] = (unsigned char)StandardList.GetCount();
+        Data[ExtensionLayout::VTBCodeCount] = (unsigned char)StandardList.GetCount();
 }
 
 void ExtensionBlockClass::EncodeDisplayID() {
+    WriteSection(DisplayIDVersion, 0, 0);
+}
+
+// The block as it came while its data blocks are those it came with; else rebuilt with the header
+// fields it came with.
+void ExtensionBlockClass::EncodeDisplayID2() {
+    if (HasCameBlock && DIDDataList.GetSize() == CameBlocksSize) {
+        unsigned char blocks[BlockSize];
+        if (DIDDataList.Write(blocks, CameBlocksSize) &&
+            std::memcmp(blocks, CameBlocks, CameBlocksSize) == 0) {
+            std::memcpy(Data, CameBlock, BlockSize);
+            return;
+        }
+    }
+    WriteSection(Section2Version, PrimaryUseCase, Section2Extensions);
+}
+
+void ExtensionBlockClass::WriteSection(int version, int product, int extensions) {
     std::memset(Data, 0, BlockSize);
     Data[0] = DisplayIDTag;
-    Data[1] = DisplayIDVersion;
+    Data[VersionByte] = (unsigned char)version;
+    Data[ProductByte] = (unsigned char)product;
+    Data[ExtensionCountByte] = (unsigned char)extensions;
     int n = std::min(DIDDataList.GetSize(), DisplayIDPayload);
-    if (DIDDataList.Write(Data + 5, n)) {
-        Data[2] = (unsigned char)n;
+    if (DIDDataList.Write(Data + DisplayIDBlocks, n)) {
+        Data[LengthByte] = (unsigned char)n;
         int sum = 0;
-        for (int i = 1; i < 5 + n; i++)
+        for (int i = VersionByte; i < DisplayIDBlocks + n; i++)
             sum += Data[i];
-        Data[5 + n] = (unsigned char)(-sum & 0xFF);
+        Data[DisplayIDBlocks + n] = (unsigned char)(-sum & 0xFF);
     }
 }
 
@@ -198,7 +240,11 @@ bool ExtensionBlockClass::GetText(char *buffer, int size) {
     }
     case DisplayIDTag: {
         int blocks = DIDDataList.GetCount();
-        std::snprintf(buffer, size, "DisplayID: %d data block%s", blocks, Plural(blocks));
+        if (Type == DisplayID2)
+            std::snprintf(buffer, size, "DisplayID %d.%d: %d data block%s", Section2Version >> 4,
+                          Section2Version & 0x0F, blocks, Plural(blocks));
+        else
+            std::snprintf(buffer, size, "DisplayID: %d data block%s", blocks, Plural(blocks));
         return true;
     }
     default: break;
@@ -223,7 +269,9 @@ int ExtensionBlockClass::GetType() const {
     return IsKnownType() ? Type : -1;
 }
 
-// Contents kept from the previous type stay as long as they fit the new payload.
+// Contents kept from the previous type stay as long as they fit the new payload. A DisplayID
+// block names its data blocks by its version; a 2.x block without data blocks gets an empty type
+// VII timing block to start with.
 bool ExtensionBlockClass::SetType(int type) {
     if (type >= 0 && type < TypeCount) {
         Type = type;
@@ -231,6 +279,16 @@ bool ExtensionBlockClass::SetType(int type) {
     } else {
         Type = Unset;
         Tag = Unset;
+    }
+    if (Type == DisplayID) DIDDataList.SetSectionVersion(DisplayIDVersion);
+    if (Type == DisplayID2) {
+        DIDDataList.SetSectionVersion(Section2Version);
+        if (DIDDataList.GetCount() == 0) {
+            DIDDetailedResolutionListClass timings(DIDDetailedResolutionListClass::BlockCapacity,
+                                                   DIDDetailedResolutionListClass::TypeVII);
+            DIDDataList.SetMaxSize(DisplayIDPayload);
+            DIDDataList.Add(timings);
+        }
     }
     if (GetBytesLeft() >= 0) return true;
     if (Type == CEA861) CEADataList.DeleteAll();
@@ -243,14 +301,15 @@ bool ExtensionBlockClass::IsKnownType() const {
 }
 
 bool ExtensionBlockClass::HasEditableContent() const {
-    return Type == CEA861 || Type == VTBEXT || Type == DisplayID;
+    return Type == CEA861 || Type == VTBEXT || IsDisplayID();
 }
 
 int ExtensionBlockClass::GetBytesLeft() {
     switch (Type) {
     case CEA861: return CEAPayload - DetailedList.GetSize() - CEADataList.GetSize();
     case VTBEXT: return VTBPayload - DetailedList.GetSize() - StandardList.GetSize();
-    case DisplayID: return DisplayIDPayload - DIDDataList.GetSize();
+    case DisplayID:
+    case DisplayID2: return DisplayIDPayload - DIDDataList.GetSize();
     default: return 0;
     }
 }
@@ -272,7 +331,7 @@ StandardResolutionListClass &ExtensionBlockClass::GetStandardList() {
 }
 
 DIDDataListClass &ExtensionBlockClass::GetDIDDataList() {
-    if (Type == DisplayID) DIDDataList.SetMaxSize(DisplayIDPayload);
+    if (IsDisplayID()) DIDDataList.SetMaxSize(DisplayIDPayload);
     return DIDDataList;
 }
 

@@ -10,15 +10,19 @@
 
 // One 128-byte extension block. CEA-861, VTB-EXT and DisplayID blocks are decoded into sub-lists
 // that share the block's payload and are re-encoded with their headers and counts; a Default
-// block is all zero; every other block (DisplayID 2.x included) passes through byte for byte.
+// block is all zero; every other block passes through byte for byte. A DisplayID block of version
+// 2.0 or later is a type of its own (DisplayID2): its header fields are kept, and while its data
+// blocks are those it came with it is written as it came, byte for byte.
 class ExtensionBlockClass : public ItemClass {
   public:
-    enum { CEA861 = 0, VTBEXT = 1, DisplayID = 2, Default = 3 };
+    enum { CEA861 = 0, VTBEXT = 1, DisplayID = 2, Default = 3, DisplayID2 = 4 };
     static const int BlockSize = EDIDImage::BlockSize;
     // Byte 0 of the block types the model decodes, and the version byte it writes for each.
     static const int CEA861Tag = 0x02, CEA861Revision = 3;
     static const int VTBEXTTag = 0x10, VTBEXTVersion = 1;
     static const int DisplayIDTag = 0x70, DisplayIDVersion = 0x12;
+    // What a new DisplayID 2.x block's header says: version 2.0, a generic display.
+    static const int NewDisplayID2Version = 0x20, NewPrimaryUseCase = 2;
 
     ExtensionBlockClass();
 
@@ -61,6 +65,9 @@ class ExtensionBlockClass : public ItemClass {
     void EncodeCEA();
     void EncodeVTB();
     void EncodeDisplayID();
+    void EncodeDisplayID2();
+    void WriteSection(int version, int product, int extensions);
+    bool IsDisplayID() const { return Type == DisplayID || Type == DisplayID2; }
 
     unsigned char Initial[BlockSize];
     unsigned char Data[BlockSize];
@@ -71,4 +78,13 @@ class ExtensionBlockClass : public ItemClass {
     CEADataListClass CEADataList;
     StandardResolutionListClass StandardList;
     DIDDataListClass DIDDataList;
+    // A DisplayID 2.x section: its header fields, and the block as it came (read or pasted) with
+    // its data blocks as the list then held them, written again while the list still holds them.
+    int Section2Version = NewDisplayID2Version;
+    int PrimaryUseCase = NewPrimaryUseCase;
+    int Section2Extensions = 0;
+    bool HasCameBlock = false;
+    unsigned char CameBlock[BlockSize];
+    int CameBlocksSize = 0;
+    unsigned char CameBlocks[BlockSize];
 };

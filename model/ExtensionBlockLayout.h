@@ -15,12 +15,21 @@ constexpr int CEAPayload = EDIDImage::ChecksumByte - CEAFirstDataBlock;
 constexpr int VTBContents = 5;
 constexpr int VTBPayload = EDIDImage::ChecksumByte - VTBContents;
 
-// DisplayID: version, section length, product type, extension count, then the data blocks in
-// bytes 5 to 125, and the section checksum after the last of them.
+// VTB-EXT: the three counts.
+constexpr int VTBTimingCount = 2;
+constexpr int VTBCVTCount = 3;
+constexpr int VTBCodeCount = 4;
+
+// DisplayID: version, section length, product type (the primary use case from 2.0 on),
+// extension count, then the data blocks in bytes 5 to 125, and the section checksum after the
+// last of them. The section checksum covers the bytes from the version to itself.
+constexpr int DisplayIDVersionByte = 1;
+constexpr int DisplayIDLengthByte = 2;
+constexpr int DisplayIDProductByte = 3;
+constexpr int DisplayIDExtensionCountByte = 4;
 constexpr int DisplayIDBlocks = 5;
 constexpr int DisplayIDPayload = EDIDImage::ChecksumByte - DisplayIDBlocks - 1;
-// Sections of version 2.0 and later carry block types of their own under the same header; the
-// model knows only version 1 blocks, so later ones are carried as they are.
+// Sections of version 2.0 and later carry data block tags of their own under the same header.
 constexpr int FirstDisplayID2Version = 0x20;
 
 // The detailed timings a CEA-861 or VTB-EXT block keeps, and the standard timing codes of a

@@ -4,6 +4,24 @@ namespace {
 
 const int kDescriptorSize = 18;
 const int kDisplayIDSize = 20;
+// A type VII clock counts kilohertz, the model's ten of them.
+const int kKHzPerUnit = 10;
+// Bits 3-0 of the options byte of a type VII timing: the aspect ratio code.
+const int kAspectBits = 0x0F;
+// The aspect ratio codes of type VII, by ratio; any other ratio is "undefined".
+struct AspectCode {
+    int h, v, code;
+};
+const AspectCode kAspectCodes[] = {{1, 1, 0},   {5, 4, 1},   {4, 3, 2},    {15, 9, 3},
+                                   {16, 9, 4},  {16, 10, 5}, {64, 27, 6},  {256, 135, 7}};
+const int kUndefinedAspect = 8;
+
+int AspectOf(int hActive, int vActive) {
+    for (const AspectCode &a : kAspectCodes)
+        if (static_cast<long long>(hActive) * a.v == static_cast<long long>(vActive) * a.h)
+            return a.code;
+    return kUndefinedAspect;
+}
 
 bool ReadDescriptor(TimingGeometry &g, const unsigned char *data, int size) {
     if (size < kDescriptorSize) return false;
@@ -63,11 +81,19 @@ bool WriteDescriptor(const TimingGeometry &g, unsigned char *data, int size) {
     return true;
 }
 
-// Every number of the 20-byte form is stored minus one.
-bool ReadDisplayID(TimingGeometry &g, const unsigned char *data, int size) {
+// Every number of the 20-byte forms is stored minus one.
+bool ReadDisplayID(TimingGeometry &g, const unsigned char *data, int size, bool typeVII) {
     if (size < kDisplayIDSize) return false;
     auto word = [data](int at) { return data[at] | data[at + 1] << 8; };
-    g.PClock = (data[0] | data[1] << 8 | data[2] << 16) + 1LL;
+    long long clock = (data[0] | data[1] << 8 | data[2] << 16) + 1LL;
+    g.PClock = clock;
+    if (typeVII) {
+        // A clock below 10 kHz has no model value: not a timing the model can hold.
+        if (clock < kKHzPerUnit) return false;
+        g.PClock = clock / kKHzPerUnit;
+        g.Options.KHzClock = clock;
+        g.Options.Aspect = data[3] & kAspectBits;
+    }
     g.Native = (data[3] & 0x80) != 0;
     g.Stereo = data[3] & 0x60;
     g.Interlaced = (data[3] & 0x10) != 0;
@@ -81,20 +107,33 @@ bool ReadDisplayID(TimingGeometry &g, const unsigned char *data, int size) {
     g.VFront = (word(16) & 0x7FFF) + 1;
     g.VPolarity = (data[17] & 0x80) != 0;
     g.VSync = word(18) + 1;
+    if (typeVII) {
+        g.Options.HActive = g.HActive;
+        g.Options.VActive = g.VActive;
+    }
     return true;
 }
 
-bool WriteDisplayID(const TimingGeometry &g, unsigned char *data, int size) {
+bool WriteDisplayID(const TimingGeometry &g, unsigned char *data, int size, bool typeVII) {
     if (size < kDisplayIDSize) return false;
     auto word = [data](int at, long long value) {
         data[at] = value & 0xFF;
         data[at + 1] = value >> 8 & 0xFF;
     };
+    const TimingGeometry::TypeVIIOptions &o = g.Options;
     long long clock = g.PClock - 1;
+    int aspect = 0; // type I writes no aspect ratio
+    if (typeVII) {
+        bool sameClock = o.KHzClock != Unset64 && o.KHzClock / kKHzPerUnit == g.PClock;
+        clock = (sameClock ? o.KHzClock : g.PClock * kKHzPerUnit) - 1;
+        bool sameSize = o.Aspect != Unset && o.HActive == g.HActive && o.VActive == g.VActive;
+        aspect = sameSize ? o.Aspect : AspectOf(g.HActive, g.VActive);
+    }
     data[0] = clock & 0xFF;
     data[1] = clock >> 8 & 0xFF;
     data[2] = clock >> 16 & 0xFF;
-    data[3] = (g.Native ? 0x80 : 0) | (g.Stereo & 0x60) | (g.Interlaced ? 0x10 : 0);
+    data[3] = (g.Native ? 0x80 : 0) | (g.Stereo & 0x60) | (g.Interlaced ? 0x10 : 0) |
+              (aspect & kAspectBits);
     word(4, g.HActive - 1);
     word(6, g.HBlank - 1);
     word(8, (g.HFront - 1) | (g.HPolarity ? 0x8000 : 0));
@@ -131,9 +170,10 @@ bool TimingGeometry::Read(int type, const unsigned char *data, int size) {
     if (data == nullptr) return false;
     TimingGeometry read;
     read.DisplayImage = DisplayImage;
-    bool ok = type == Descriptor  ? ReadDescriptor(read, data, size)
-              : type == DisplayID ? ReadDisplayID(read, data, size)
-                                  : false;
+    bool ok = type == Descriptor         ? ReadDescriptor(read, data, size)
+              : type == DisplayID        ? ReadDisplayID(read, data, size, false)
+              : type == DisplayIDTypeVII ? ReadDisplayID(read, data, size, true)
+                                         : false;
     if (ok) *this = read;
     return ok;
 }
@@ -141,6 +181,7 @@ bool TimingGeometry::Read(int type, const unsigned char *data, int size) {
 bool TimingGeometry::Write(int type, unsigned char *data, int size) const {
     if (data == nullptr) return false;
     if (type == Descriptor) return WriteDescriptor(*this, data, size);
-    if (type == DisplayID) return WriteDisplayID(*this, data, size);
+    if (type == DisplayID) return WriteDisplayID(*this, data, size, false);
+    if (type == DisplayIDTypeVII) return WriteDisplayID(*this, data, size, true);
     return false;
 }

@@ -6,8 +6,9 @@
 // back porches, totals and rates. The reset point, the copy slot and the encodings all work on
 // this one value.
 struct TimingGeometry {
-    // The encodings, by a record's Type.
-    enum Encoding { Descriptor = 0, DisplayID = 1 };
+    // The encodings, by a record's Type: the 18-byte descriptor, the 20-byte DisplayID type I and
+    // type VII timings (the same layout; type VII counts its clock in 1 kHz units).
+    enum Encoding { Descriptor = 0, DisplayID = 1, DisplayIDTypeVII = 2 };
 
     int HActive = Unset, HFront = Unset, HSync = Unset, HBlank = Unset;
     bool HPolarity = false;
@@ -39,14 +40,26 @@ struct TimingGeometry {
     };
     PhysicalSize DisplayImage;
 
+    // What a type VII timing holds beyond the model's values: its clock to the kilohertz and its
+    // aspect ratio code, each written back as read while the values it goes with are unchanged
+    // (the clock while its 10 kHz figure is, the code while the active size is); otherwise the
+    // clock is the model's and the code is derived from the active size. Not part of the timing
+    // (equality leaves it alone); the reset point and the copy slot carry it.
+    struct TypeVIIOptions {
+        long long KHzClock = Unset64;
+        int Aspect = Unset;
+        int HActive = Unset, VActive = Unset;
+    };
+    TypeVIIOptions Options;
+
     // Equal active and blanking geometry, polarities and pixel clock: the timing itself, without
     // the flags and the image size, whose meaning depends on the encoding.
     bool SameTiming(const TimingGeometry &other) const;
     bool operator==(const TimingGeometry &other) const;
     bool operator!=(const TimingGeometry &other) const { return !(*this == other); }
 
-    // The encoding of `type`: the 18-byte detailed timing descriptor or the 20-byte DisplayID
-    // type I timing. Read refuses a null pointer, a short size or a display descriptor and then
+    // The encoding of `type`: the 18-byte detailed timing descriptor or a 20-byte DisplayID
+    // timing. Read refuses a null pointer, a short size or a display descriptor and then
     // leaves the value unchanged; Write writes exactly the encoding's bytes and checks nothing
     // but the size.
     bool Read(int type, const unsigned char *data, int size);

@@ -4,9 +4,10 @@
 
 #include <climits>
 
-// Field limits of the two encodings of a detailed timing and the validity tests built on them.
-// A limit index is a record's Type: 0 the 18-byte descriptor, 1 the 20-byte DisplayID timing,
-// whose limits are also the widest. Values are taken as 64-bit so that a sum can be tested
+// Field limits of the encodings of a detailed timing and the validity tests built on them.
+// A limit index is a record's Type: 0 the 18-byte descriptor, 1 the 20-byte DisplayID type I
+// timing, whose limits are also the widest, 2 the DisplayID type VII timing (the same fields, its
+// clock in 1 kHz units: 24 bits hold less than type I's 10 kHz units). Values are taken as 64-bit so that a sum can be tested
 // before it is narrowed. Inline: the timing ladder runs these tests on every step.
 namespace TimingLimits {
 
@@ -21,16 +22,20 @@ struct Limits {
     long long PClockMax;
 };
 
-inline constexpr Limits kLimits[2] = {
+constexpr int EncodingCount = 3;
+// The largest type VII clock in 10 kHz units: 2^24 kHz, cut to whole 10 kHz.
+constexpr long long TypeVIIPClockMax = 16777216 / 10;
+inline constexpr Limits kLimits[EncodingCount] = {
     {4095, 1023, 1023, 63, 63, 4093, 4095, 4095, 8190, 4095, 65535},
     {65536, 32768, 65536, 32768, 65536, 65534, 65536, 65536, 131072, 65536, 16777216},
+    {65536, 32768, 65536, 32768, 65536, 65534, 65536, 65536, 131072, 65536, TypeVIIPClockMax},
 };
 constexpr int Widest = 1;
 constexpr long long RateMax = 10000000;
 
 // The limit index of a record of `type`.
 inline int Of(int type) {
-    return type == 1 ? 1 : 0;
+    return type >= 0 && type < EncodingCount ? type : 0;
 }
 
 inline int Clamp(long long v, int lo, int hi) {

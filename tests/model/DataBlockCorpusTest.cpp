@@ -1,4 +1,4 @@
-// Every CEA-861 data block collection and DisplayID 1.x section of the real EDIDs in the corpus
+// Every CEA-861 data block collection and DisplayID section (1.x and 2.x) of the real EDIDs in the corpus
 // decodes into the blocks the independent decoder lists beside it: same number, same order,
 // kinds that agree with the decoder's block names, and sizes that agree wherever the decoder
 // shows them (video and audio entries, type I timings, unknown blocks' lengths).
@@ -171,6 +171,44 @@ std::set<int> DIDKinds(const std::string &h) {
     return {};
 }
 
+// The kinds of a DisplayID 2.x data block under the decoder's name.
+std::set<int> DID2Kinds(const std::string &h) {
+    struct Name {
+        const char *prefix;
+        int kind;
+    };
+    static const Name names[] = {
+        {"Product Identification Data Block (0x20)", 1},
+        {"Display Parameters Data Block (0x21)", 2},
+        {"Video Timing Modes Type 7 - Detailed Timings Data Block", 3},
+        {"Video Timing Modes Type 8", 4},
+        {"Video Timing Modes Type 9", 5},
+        {"Dynamic Video Timing Range Limits Data Block", 6},
+        {"Display Interface Features Data Block", 7},
+        {"Stereo Display Interface Data Block (0x27)", 8},
+        {"Tiled Display Topology Data Block (0x28)", 9},
+        {"ContainerID Data Block", 10},
+        {"Video Timing Modes Type 10", 11},
+        {"Adaptive Sync Data Block", 12},
+        {"ARVR_HMD Data Block", 13},
+        {"ARVR_Layer Data Block", 14},
+        {"Brightness Luminance Range Data Block", 15},
+        // This decoder predates the brightness block.
+        {"Unknown DisplayID Data Block (0x2e", 15},
+        {"Vendor-Specific Data Block (0x7e)", 16},
+        {"CTA-861 DisplayID Data Block", 17},
+        {"Unknown DisplayID Data Block", 18},
+        // 1.x block types found in 2.x sections are not modelled.
+        {"Video Timing Modes Type 1 - Detailed Timings Data Block", 18},
+        {"Supported Timing Modes Type 1 - VESA DMT Timings Data Block", 18},
+        {"Display Parameters Data Block (0x01)", 18},
+        {"Display Interface Data Block", 18},
+    };
+    for (const Name &n : names)
+        if (StartsWith(h, n.prefix)) return {n.kind};
+    return {};
+}
+
 std::string Describe(int index, const std::string &heading, int kind, int size) {
     std::ostringstream s;
     s << "data block " << index << " \"" << heading << "\": kind " << kind << ", size " << size;
@@ -200,7 +238,8 @@ std::string CheckCEASize(const Listed &listed, const unsigned char *block, int s
 std::string CheckDIDSize(const Listed &listed, const unsigned char *, int size) {
     const std::string &h = listed.heading;
     int expected = -1, shown = -1;
-    if (StartsWith(h, "Video Timing Modes Type 1 - Detailed"))
+    if (StartsWith(h, "Video Timing Modes Type 1 - Detailed") ||
+        StartsWith(h, "Video Timing Modes Type 7 - Detailed"))
         expected = (size - 3) / 20, shown = CountLines(listed, "    DTD:");
     else if (StartsWith(h, "Unknown DisplayID Data Block"))
         expected = size - 3, shown = LengthInHeading(h);
@@ -235,7 +274,7 @@ std::vector<Listed> Comparable(const ListedBlock &listed, bool cea) {
         // A DisplayID block carrying CEA-861 data blocks is one block; the decoder lists the
         // blocks inside it at the same level.
         if (!cea) {
-            bool ceaName = !CEAKinds(h).empty() && DIDKinds(h).empty();
+            bool ceaName = !CEAKinds(h).empty() && DIDKinds(h).empty() && DID2Kinds(h).empty();
             if (nested && ceaName) continue;
             nested = StartsWith(h, "CTA-861 DisplayID Data Block");
         }
@@ -287,7 +326,7 @@ TEST(DataBlockCorpus, CollectionsAgreeWithTheIndependentDecoder) {
     std::vector<std::string> names = ListFixtures("corpus", ".bin");
     ASSERT_GT(names.size(), 200u);
     std::vector<std::string> faults;
-    Totals cea, did;
+    Totals cea, did, did2;
     int oldRevisions = 0;
     auto ceaClaimed = [](const unsigned char *h) { return (h[0] & 0x1F) + 1; };
     auto didClaimed = [](const unsigned char *h) { return h[2] + 3; };
@@ -325,6 +364,14 @@ TEST(DataBlockCorpus, CollectionsAgreeWithTheIndependentDecoder) {
                 ASSERT_TRUE(list.Read(block + 5, areaSize)) << where;
                 Compare(where, list, Comparable(*listed, false), false, block + 5, areaSize,
                         DIDKinds, CheckDIDSize, didClaimed, did, faults);
+            } else if (block[0] == 0x70) {
+                ASSERT_NE(listed, nullptr) << where;
+                DIDDataListClass list;
+                list.SetSectionVersion(block[1]);
+                int areaSize = std::min<int>(block[2], 121);
+                ASSERT_TRUE(list.Read(block + 5, areaSize)) << where;
+                Compare(where, list, Comparable(*listed, false), false, block + 5, areaSize,
+                        DID2Kinds, CheckDIDSize, didClaimed, did2, faults);
             }
         }
     }
@@ -334,9 +381,11 @@ TEST(DataBlockCorpus, CollectionsAgreeWithTheIndependentDecoder) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " disagreements:\n" << report;
     EXPECT_GT(cea.blocks, 100);
     EXPECT_GT(did.blocks, 20);
+    EXPECT_GT(did2.blocks, 10);
     std::cout << cea.blocks << " CEA-861 collections (" << cea.dataBlocks << " data blocks, "
               << cea.cut << " cut at the area end), " << oldRevisions
               << " of revision 1 or 2 without decoder listing; " << did.blocks
               << " DisplayID 1.x sections (" << did.dataBlocks << " data blocks, " << did.cut
-              << " cut)\n";
+              << " cut); " << did2.blocks << " DisplayID 2.x sections (" << did2.dataBlocks
+              << " data blocks)\n";
 }

@@ -618,7 +618,7 @@ TEST(TimingCalculation, ExtremeValuesNeverBreakTheCalculation) {
                     r.Recalculate();
                     r.SetType(a);
                     unsigned char bytes[20];
-                    EXPECT_EQ(r.Write(bytes, sizeof bytes), r.IsValid() && (a == 0 || a == 1));
+                    EXPECT_EQ(r.Write(bytes, sizeof bytes), r.IsValid() && a >= 0 && a <= 2);
                     r.CanInterlace();
                     r.CanCopy();
                 }

@@ -266,21 +266,31 @@ TEST(ExtensionBlockClass, UnrecognisedTagsPassThroughByteForByte) {
 
 // DisplayID 2.x sections use their own block types under the same header; rewriting them as
 // version 1.2 would change their meaning, so they are carried unchanged and cannot be edited.
-TEST(ExtensionBlockClass, DisplayID2SectionsPassThrough) {
-    for (int version : {0x20, 0x21, 0x2F, 0xFF}) {
-        Bytes in = DisplayIDBlock(version, 0x03, 0x00,
+// A 2.x section is a type of its own, written as it came while its data blocks are unchanged
+// (its header fields and any bytes after the section included).
+TEST(ExtensionBlockClass, DisplayID2SectionsAreATypeOfTheirOwn) {
+    struct Case {
+        int version;
+        const char *text;
+    };
+    const Case cases[] = {{0x20, "DisplayID 2.0: 2 data blocks"},
+                          {0x21, "DisplayID 2.1: 2 data blocks"},
+                          {0x2F, "DisplayID 2.15: 2 data blocks"}};
+    for (const Case &c : cases) {
+        Bytes in = DisplayIDBlock(c.version, 0x03, 0x00,
                                   {0x20, 0x00, 0x03, 'A', 'B', 'C', 0x22, 0x00, 0x01, 0x55});
+        in[120] = 0x77; // after the section
         ExtensionBlockClass block = Decoded(in);
-        EXPECT_EQ(Written(block), in) << version;
-        EXPECT_FALSE(block.IsKnownType());
-        EXPECT_FALSE(block.HasEditableContent());
-        EXPECT_EQ(Text(block), "DisplayID: 2 data blocks");
+        EXPECT_EQ(Written(block), in) << c.version;
+        EXPECT_EQ(block.GetType(), ExtensionBlockClass::DisplayID2);
+        EXPECT_TRUE(block.HasEditableContent());
+        EXPECT_EQ(Text(block), c.text);
         ExtensionBlockListClass list;
         Bytes image(386, 0);
         image[0] = 1;
         std::copy(in.begin(), in.end(), image.begin() + 2);
         ASSERT_TRUE(list.Read(image.data(), 386));
-        EXPECT_FALSE(list.CanEdit(0));
+        EXPECT_TRUE(list.CanEdit(0));
         EXPECT_TRUE(list.CanDelete(0));
     }
     Bytes v1 = DisplayIDBlock(0x13, 0, 0, {0x0A, 0x00, 0x01, 9});
@@ -321,12 +331,13 @@ TEST(ExtensionBlockClass, Descriptions) {
         EXPECT_EQ(Text(block), c.text);
     }
     char name[32];
-    const char *names[] = {"CEA-861", "VTB-EXT", "DisplayID", "Default"};
-    for (int type = 0; type < 4; type++) {
+    // The 2.x type comes after Default, so the earlier numbers and order stay.
+    const char *names[] = {"CEA-861", "VTB-EXT", "DisplayID", "Default", "DisplayID 2.x"};
+    for (int type = 0; type < 5; type++) {
         ASSERT_TRUE(ExtensionBlockClass::GetTypeName(type, name, sizeof name));
         EXPECT_STREQ(name, names[type]);
     }
-    EXPECT_FALSE(ExtensionBlockClass::GetTypeName(4, name, sizeof name));
+    EXPECT_FALSE(ExtensionBlockClass::GetTypeName(5, name, sizeof name));
     EXPECT_FALSE(ExtensionBlockClass::GetTypeName(-1, name, sizeof name));
 }
 

@@ -163,12 +163,14 @@ TEST(ExtensionBlockCorpus, ReencodingKeepsEverythingButTheNormalisations) {
             } else if (in[0] == 0x00) {
                 expected = Bytes(128, 0);
                 defaults++;
+            } else if (in[0] == 0x70) {
+                // Unedited 2.x sections are written as read.
+                expected = in;
+                did2++;
+                EXPECT_EQ(block.GetType(), ExtensionBlockClass::DisplayID2);
             } else {
                 expected = in;
-                if (in[0] == 0x70)
-                    did2++;
-                else
-                    passed++;
+                passed++;
                 EXPECT_FALSE(block.IsKnownType());
             }
             EXPECT_EQ(out, expected);
