@@ -167,7 +167,7 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
         StandardResolutionListClass &standard = block.GetStandardList();
         Heading(2, ListRows::SlotsCaption(standard, ListRows::StandardCaption));
         Rows(3, ListRows::Standard(standard));
-    } else if (type == ExtensionBlockClass::DisplayID) {
+    } else if (type == ExtensionBlockClass::DisplayID || type == ExtensionBlockClass::DisplayID2) {
         DIDDataListClass &data = block.GetDIDDataList();
         Heading(2, ListRows::BytesCaption(data, ListRows::DataCaption));
         PrintDIDDataBlocks(data);
@@ -208,9 +208,10 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
     ListRows::Rows rows = ListRows::DataBlocks(list);
     for (int i = 0; i < static_cast<int>(rows.size()); i++) {
         DataBlockRow(3, rows[i]);
-        DIDDetailedResolutionListClass timings;
-        if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
-            list.Get(i, timings))
+        DIDDetailedResolutionListClass timings(
+            DIDDetailedResolutionListClass::BlockCapacity,
+            static_cast<DIDDetailedResolutionListClass::Form>(list.GetTimingForm()));
+        if (rows[i].IsElement && list.HoldsTimings(i) && list.Get(i, timings))
             Rows(4, ListRows::DIDDetailed(timings, Dash));
     }
 }

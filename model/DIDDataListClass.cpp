@@ -89,6 +89,15 @@ bool DIDDataListClass::SetSectionVersion(int version) {
     return true;
 }
 
+bool DIDDataListClass::HoldsTimings(int index) {
+    return GetKind(index) ==
+           (Version2 ? int(DID2Kind::DetailedResolutions) : int(DIDKind::DetailedResolutions));
+}
+
+int DIDDataListClass::GetTimingForm() const {
+    return Version2 ? DIDDetailedResolutionListClass::TypeVII : DIDDetailedResolutionListClass::TypeI;
+}
+
 // A type VII block is edited only while its descriptors are 20 bytes.
 bool DIDDataListClass::CanEdit(int index) {
     if (!IsValidIndex(index)) return false;

@@ -13,6 +13,10 @@ class DIDDataListClass : public DataBlockListClass {
     // The section's version byte (0x12, 0x20, ...).
     bool SetSectionVersion(int version);
     bool IsVersion2() const { return Version2; }
+    // Whether a block is the section's detailed timing block (type I, or type VII in 2.x), and
+    // the form of DIDDetailedResolutionListClass that reads it.
+    bool HoldsTimings(int index);
+    int GetTimingForm() const;
 
     int GetItemSize(int index) override;
     bool CanAdd() override;

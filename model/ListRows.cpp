@@ -201,7 +201,7 @@ Rows AudioFormats(AudioFormatListClass &list) {
 Rows DIDDetailed(DIDDetailedResolutionListClass &list, const char *dash) {
     Rows rows;
     char text[TextSize];
-    DetailedResolutionClass timing(TimingGeometry::DisplayID);
+    DetailedResolutionClass timing(list.GetTimingType());
     for (int i = 0; list.Get(i, timing); i++)
         if (timing.GetText(text, sizeof text, dash)) rows.push_back(Row{{text}});
     if (list.GetCount() == 0) rows.push_back(Other(NoDetailedResolutions));

@@ -26,7 +26,7 @@ std::string Text(const std::vector<unsigned char> &bytes) {
 // were checked against the independent decoder's reading of the same EDIDs (corpus/*.txt).
 TEST(ShowCommand, FilesShowEveryRowOfTheWindows) {
     for (const char *name : {"ACR02FF_731407815439", "ACR06B0_F0AAF23D777E", "DLM0000_AA82527A3122",
-                             "APPAE22_7A77CDD2C80F"}) {
+                             "APPAE22_7A77CDD2C80F", "AUO2892_B7B1165899DD"}) {
         SCOPED_TRACE(name);
         std::string expected = Text(ReadFixture(std::string("cli/show-") + name + ".txt"));
         ASSERT_FALSE(expected.empty());
@@ -87,14 +87,18 @@ class ProducedRows {
                     Add(ListRows::HDMIResolutions(support.GetVICList()));
             }
         }
-        if (type == ExtensionBlockClass::DisplayID) {
+        bool version2 = type == ExtensionBlockClass::DisplayID2;
+        if (type == ExtensionBlockClass::DisplayID || version2) {
             DIDDataListClass &list = block.GetDIDDataList();
             ListRows::Rows rows = ListRows::DataBlocks(list);
             for (int i = 0; i < static_cast<int>(rows.size()); i++) {
                 Add({rows[i]});
-                DIDDetailedResolutionListClass timings(5);
-                if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
-                    list.Get(i, timings))
+                // Type I timings in 1.x sections, type VII in 2.x.
+                DIDDetailedResolutionListClass timings(
+                    5, version2 ? DIDDetailedResolutionListClass::TypeVII
+                                : DIDDetailedResolutionListClass::TypeI);
+                int kind = version2 ? DID2Kind::DetailedResolutions : DIDKind::DetailedResolutions;
+                if (rows[i].IsElement && list.GetKind(i) == kind && list.Get(i, timings))
                     Add(ListRows::DIDDetailed(timings, "-"));
             }
         }
@@ -163,7 +167,8 @@ std::vector<std::string> JsonTexts(const std::string &json) {
 // (the groups inside the display, the rows inside their group, the lists of an extension block
 // inside its row); a data block row also gives its four columns.
 TEST(ShowCommand, JsonHasTheLinesOfTheText) {
-    for (const char *name : {"ACR02FF_731407815439", "APPAE22_7A77CDD2C80F"}) {
+    for (const char *name :
+         {"ACR02FF_731407815439", "APPAE22_7A77CDD2C80F", "AUO2892_B7B1165899DD"}) {
         SCOPED_TRACE(name);
         std::string path = std::string(ZENTREL_FIXTURES) + "/corpus/" + name + ".bin";
         CommandLineRun text = RunCommandLine({"show", path}, nullptr);

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Every detailed timing in the real EDIDs of the corpus, base block, CEA-861 and VTB-EXT
-// descriptors and DisplayID type I timings, against the independent decoder's --long-timings
+// descriptors, DisplayID type I timings and DisplayID 2.x type VII timings, against the independent decoder's --long-timings
 // output beside it.
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 struct Found {
-    int type; // 0: 18-byte descriptor, 1: 20-byte DisplayID timing
+    int type; // 0: 18-byte descriptor, 1: DisplayID type I timing, 2: type VII timing
     Bytes bytes;
 };
 
@@ -51,9 +51,11 @@ std::vector<Found> TimingsOf(const Bytes &edid) {
             if (end > 127) end = 127;
             for (int at = 5; at + 3 <= end;) {
                 int tag = b[at], length = b[at + 2];
-                if (tag == 0x03) {
+                // Type VII descriptors of 20 bytes (no extra bytes in bits 6-4 of the revision).
+                bool typeVII = b[1] >= 0x20 && tag == 0x22 && (b[at + 1] & 0x70) == 0;
+                if ((b[1] < 0x20 && tag == 0x03) || typeVII) {
                     for (int t = at + 3; t + 20 <= at + 3 + length && t + 20 <= 127; t += 20)
-                        found.push_back({1, Bytes(b + t, b + t + 20)});
+                        found.push_back({typeVII ? 2 : 1, Bytes(b + t, b + t + 20)});
                 }
                 if (tag == 0 && length == 0) break;
                 at += 3 + length;
@@ -86,10 +88,11 @@ std::vector<Listed> DecoderTimings(const std::string &text) {
     std::vector<Listed> listed;
     std::istringstream in(text);
     std::string line;
-    bool otherType = false; // DisplayID 2.0 type VII timings are not type I timings
+    bool otherType = false; // timings of the types the model does not hold
     while (std::getline(in, line)) {
         if (line.find("Video Timing Modes Type") != std::string::npos)
-            otherType = line.find("Type 1 ") == std::string::npos;
+            otherType = line.find("Type 1 ") == std::string::npos &&
+                        line.find("Type 7 ") == std::string::npos;
         else if (line.find("Block") != std::string::npos)
             otherType = false;
         size_t at = line.find_first_not_of(' ');
@@ -191,7 +194,7 @@ const std::map<std::string, std::string> kRejected = {
 TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
     std::vector<std::string> names = ListFixtures("corpus", ".bin");
     ASSERT_GT(names.size(), 200u);
-    int decoded = 0, rejected = 0, wide = 0;
+    int decoded = 0, rejected = 0, wide = 0, typeVII = 0;
     for (const std::string &name : names) {
         std::string stem = name.substr(0, name.size() - 4);
         std::vector<Found> found = TimingsOf(ReadFixture("corpus/" + name));
@@ -223,7 +226,8 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
             EXPECT_EQ(expected, kRejected.end()) << label << " decodes";
             EXPECT_FALSE(l.raw) << label << " decodes, the decoder found no timing";
             decoded++;
-            wide += f.type;
+            wide += f.type != 0;
+            typeVII += f.type == 2;
 
             char line[128];
             ASSERT_TRUE(r.GetText(line, sizeof line, "-")) << label;
@@ -255,7 +259,7 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
             }
 
             // Re-encoding changes only the borders, the sync type bits and a lone stereo bit 0
-            // (18 bytes), or the aspect bits (20 bytes).
+            // (18 bytes), or the aspect bits (type I); a type VII timing keeps every byte.
             Bytes out(f.bytes.size(), 0);
             ASSERT_TRUE(r.Write(out.data(), static_cast<int>(out.size()))) << label;
             Bytes in = f.bytes;
@@ -265,7 +269,7 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
                 in[17] &= ~0x18;
                 out[17] &= ~0x18;
                 if ((in[17] & 0x60) == 0) in[17] &= ~0x01;
-            } else {
+            } else if (f.type == 1) {
                 in[3] &= 0xF0;
             }
             EXPECT_EQ(out, in) << label;
@@ -273,8 +277,9 @@ TEST(DetailedResolutionCorpus, EveryTimingDecodesAsTheDecoderSaysOrIsRejected) {
     }
     EXPECT_GT(decoded, 500);
     EXPECT_GT(wide, 10);
-    std::printf("corpus timings: %d decoded (%d DisplayID), %d rejected\n", decoded, wide,
-                rejected);
+    EXPECT_GE(typeVII, 6);
+    std::printf("corpus timings: %d decoded (%d DisplayID, %d of them type VII), %d rejected\n",
+                decoded, wide, typeVII, rejected);
 }
 
 } // namespace
