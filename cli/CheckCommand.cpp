@@ -21,7 +21,8 @@ const CommandSyntax Syntax = {
     "model has no item for, a detailed timing it cannot hold, range limits or a serial number\n"
     "not included, CEA-861 flags derived again, a version normalised, DisplayID header fields\n"
     "rewritten, a block carried unchanged, checksums. Nothing is printed when a save would\n"
-    "write the file's bytes as they are.\n"
+    "write the file's bytes as they are, but for the faults it carries as they are (a DisplayID\n"
+    "2.x section's wrong checksum, a data block or section length past its end), one line each.\n"
     "\n"
     "Exit code 0 when a save would change nothing, 3 when it would, 1 when the file cannot be\n"
     "read.\n",

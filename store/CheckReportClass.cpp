@@ -34,10 +34,18 @@ void CheckReportClass::AddChecksum(const std::string &text, const ByteSet &bytes
     if (Findings.size() > count) Findings.back().Checksum = true;
 }
 
+void CheckReportClass::AddNote(const std::string &text, const ByteSet &bytes) {
+    SaveFinding finding;
+    finding.Text = text;
+    finding.Bytes = bytes;
+    finding.Note = true;
+    Findings.push_back(finding);
+}
+
 ByteSet CheckReportClass::GetExplained() const {
     ByteSet explained;
     for (const SaveFinding &finding : Findings)
-        explained |= finding.Bytes;
+        if (!finding.Note) explained |= finding.Bytes;
     return explained;
 }
 

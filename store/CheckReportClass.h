@@ -19,6 +19,9 @@ struct SaveFinding {
     // A checksum recomputed or corrected: it follows every other change, so a review of what a
     // save changes leaves it out.
     bool Checksum = false;
+    // Not a change: a fault of the file that the save carries as it is (a DisplayID 2.x section's
+    // wrong checksum, say), with the bytes it lies in.
+    bool Note = false;
     // The control with which the user keeps what the rule changes ("Properties: Include range
     // limits"); empty when none does.
     std::string Keep;
@@ -39,6 +42,8 @@ class CheckReportClass {
 
     void Add(const std::string &text, const ByteSet &bytes, const std::string &keep = "");
     void AddChecksum(const std::string &text, const ByteSet &bytes);
+    // A fault the save carries as it is: kept with its bytes whether they change or not.
+    void AddNote(const std::string &text, const ByteSet &bytes);
     // Every changed byte no finding accounts for, as unexplained findings of adjacent runs.
     void AddUnexplained();
     // The findings in the order of the first byte each accounts for.

@@ -90,7 +90,10 @@ void ExtensionBlockCheckClass::Run() {
         case ExtensionBlockClass::CEA861Tag: CheckCEA(block); break;
         case ExtensionBlockClass::VTBEXTTag: CheckVTB(block); break;
         case ExtensionBlockClass::DisplayIDTag:
-            if (bytes[1] < FirstDisplayID2Version) CheckDisplayID(block);
+            if (bytes[1] < FirstDisplayID2Version)
+                CheckDisplayID(block);
+            else
+                CheckDisplayID2(block);
             break;
         case DefaultTag:
             Report.Add(Label(block) + "a block with tag 0 is written as zeros", whole);
@@ -208,6 +211,48 @@ void ExtensionBlockCheckClass::CheckDisplayID(int block) {
         checksums |= CheckReportClass::Span(base + DisplayIDBlocks + length, 1);
     Report.AddChecksum(label + "section checksum recomputed", checksums);
     CheckTail(block, DisplayIDBlocks + written + 1);
+}
+
+void ExtensionBlockCheckClass::CheckDisplayID2(int block) {
+    const int base = block * BlockSize;
+    const unsigned char *file = File + base;
+    if (std::memcmp(file, Saved + base, ChecksumByte) != 0) return;
+    std::string label = Label(block) + "carried as read: ";
+    int length = file[ExtensionLayout::DisplayIDLengthByte];
+    if (length > DisplayIDPayload) {
+        Report.AddNote(label + CheckReportClass::Format("section length %d runs past the block "
+                                                        "(at most %d)",
+                                                        length, DisplayIDPayload),
+                       CheckReportClass::Span(base + ExtensionLayout::DisplayIDLengthByte, 1));
+        length = DisplayIDPayload;
+    } else {
+        int sum = 0;
+        for (int at = ExtensionLayout::DisplayIDVersionByte; at <= DisplayIDBlocks + length; at++)
+            sum += file[at];
+        if (sum % 256 != 0)
+            Report.AddNote(label + "section checksum wrong",
+                           CheckReportClass::Span(base + DisplayIDBlocks + length, 1));
+    }
+    // Data blocks as the reader walks them; one that claims more than the section holds.
+    for (int p = 0; p + DIDHeader::Size <= length;) {
+        const unsigned char *header = file + DisplayIDBlocks + p;
+        int claimed = header[DIDHeader::LengthByte];
+        if (header[DIDHeader::TagByte] == 0 && claimed == 0) {
+            p += DIDHeader::Size;
+            continue;
+        }
+        int room = length - p - DIDHeader::Size;
+        if (claimed > room) {
+            Report.AddNote(label + CheckReportClass::Format("data block at byte %d runs past the "
+                                                            "section (%d bytes, %d left)",
+                                                            DisplayIDBlocks + p,
+                                                            claimed + DIDHeader::Size,
+                                                            room + DIDHeader::Size),
+                           CheckReportClass::Span(base + DisplayIDBlocks + p, room + DIDHeader::Size));
+            break;
+        }
+        p += claimed + DIDHeader::Size;
+    }
 }
 
 int ExtensionBlockCheckClass::CheckDataBlocks(int block, const DataBlockLayout &layout, int from,

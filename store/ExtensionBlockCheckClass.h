@@ -5,7 +5,8 @@
 #include <string>
 
 // The save checks of the extension count and the three extension blocks: blocks dropped or put in
-// place, and what re-encoding does to CEA-861, VTB-EXT, DisplayID and Default blocks.
+// place, and what re-encoding does to CEA-861, VTB-EXT, DisplayID and Default blocks; the faults
+// of DisplayID 2.x sections, which are carried as read.
 class ExtensionBlockCheckClass {
   public:
     explicit ExtensionBlockCheckClass(CheckReportClass &report);
@@ -24,6 +25,8 @@ class ExtensionBlockCheckClass {
     void CheckCEA(int block);
     void CheckVTB(int block);
     void CheckDisplayID(int block);
+    // A 2.x section is written as read until its data blocks are edited: its faults are notes.
+    void CheckDisplayID2(int block);
     // The blocks of an area of `size` bytes at block offset `from`, written from `to`; returns
     // the bytes written.
     int CheckDataBlocks(int block, const DataBlockLayout &layout, int from, int size, int to);

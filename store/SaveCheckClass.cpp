@@ -71,7 +71,8 @@ std::vector<SaveFinding> SaveCheckClass::GetRuleFindings(DisplayClass &display) 
     std::vector<SaveFinding> findings;
     const std::vector<SaveFinding> &made = save.GetFindings();
     for (const SaveFinding &finding : rules.GetFindings()) {
-        if (finding.Checksum) continue;
+        // Checksums follow every change; notes name no change.
+        if (finding.Checksum || finding.Note) continue;
         // An unexplained change has no text to find it by: its bytes still changing stand for it.
         auto stillMade = [&finding](const SaveFinding &other) {
             return finding.Unexplained ? other.Unexplained && (finding.Bytes & other.Bytes).any()

@@ -8,7 +8,8 @@
 // Every difference between an EDID file and the image a save of it writes, one finding per rule
 // that makes it: what the model has no item for and drops, what it moves, re-encodes or derives
 // again, and the checksums. Together the findings account for every changed byte; a change no
-// rule names is reported as unexplained.
+// rule names is reported as unexplained. Faults the save carries as they are (in a DisplayID 2.x
+// section written as read) are notes among them.
 class DisplayClass;
 
 class SaveCheckClass {

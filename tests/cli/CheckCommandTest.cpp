@@ -259,4 +259,37 @@ TEST(CheckCommand, EachRuleNamesItsBytes) {
     }
 }
 
+// A DisplayID 2.x section is written as read: a sound one gives no line and exit code 0; its
+// faults are named, carried as they are, and change nothing.
+TEST(CheckCommand, DisplayID2SectionsAreCarriedAndTheirFaultsNamed) {
+    // 2.0, generic display; an empty type VII block and a range limits block; section checksum.
+    const std::string section = "70 20 0F 02 00 22 00 00 25 00 09 71 DC 0B 71 DC 0B 30 A5 80 ";
+    struct Case {
+        const char *Name;
+        Bytes Block2;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {
+        {"sound", Block(section + "7A"), {}},
+        {"wrong section checksum",
+         Block(section + "7B"),
+         {"byte 148: block 1 (DisplayID): carried as read: section checksum wrong"}},
+        {"data block past the section",
+         Block("70 20 0F 02 00 22 00 00 25 00 0A 71 DC 0B 71 DC 0B 30 A5 80 79"),
+         {"bytes 136-147: block 1 (DisplayID): carried as read: data block at byte 8 runs past "
+          "the section (13 bytes, 12 left)"}},
+        {"section length past the block",
+         Block("70 20 80 02 00 22 00 00"),
+         {"byte 130: block 1 (DisplayID): carried as read: section length 128 runs past the "
+          "block (at most 121)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        CommandLineRun run = Check(Image({c.Block2}), folder);
+        EXPECT_EQ(0, run.ExitCode) << run.Err;
+        EXPECT_EQ(c.Lines, run.OutLines());
+    }
+}
+
 } // namespace
