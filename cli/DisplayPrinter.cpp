@@ -200,6 +200,12 @@ void DisplayPrinter::PrintCEADataBlocks(CEADataListClass &list) {
             if (list.Get(i, support)) Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
             break;
         }
+        case CEAKind::TypeVIITiming: {
+            DIDDetailedResolutionListClass timing(DIDDetailedResolutionListClass::CTACapacity,
+                                                  DIDDetailedResolutionListClass::CTATypeVII);
+            if (list.Get(i, timing)) Rows(4, ListRows::DIDDetailed(timing, Dash));
+            break;
+        }
         }
     }
 }

@@ -19,6 +19,7 @@ class AddCEADataClass : public AddDataClass {
     static constexpr int Colorimetry = CEAKindTable::ChoiceOf(CEAKind::Colorimetry);
     static constexpr int VideoCapability = CEAKindTable::ChoiceOf(CEAKind::VideoCapability);
     static constexpr int HDRStaticMetadata = CEAKindTable::ChoiceOf(CEAKind::HDRStaticMetadata);
+    static constexpr int TypeVIITiming = CEAKindTable::ChoiceOf(CEAKind::TypeVIITiming);
     static constexpr int ChoiceCount = CEAKindTable::OfferedCount();
 
     AddCEADataClass() : AddDataClass(CEAKindTable::Rows) {}

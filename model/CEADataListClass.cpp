@@ -1,6 +1,7 @@
 #include "model/CEADataListClass.h"
 
 #include "model/CEAKindTable.h"
+#include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
 
 #include <cstdio>
@@ -155,6 +156,10 @@ bool CEADataListClass::GetSummaryText(int index, char *buffer, int size) {
         break;
     case CEAKind::YCbCr420Resolutions:
         n = s - 2;
+        std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
+        break;
+    case CEAKind::TypeVIITiming:
+        n = (s - CEATypeVII::HeaderSize) / DIDDetailedResolutionListClass::TimingSize;
         std::snprintf(buffer, size, "%d resolution%s", n, Plural(n));
         break;
     default: break;

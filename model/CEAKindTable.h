@@ -71,6 +71,9 @@ inline constexpr Row Rows[CEAKind::Count] = {
     {CEAKind::Extended, Extended, NoExtended, "Extended", 0, ExtendedHeader, 0},
     // Tag codes 0, 5 and 6, and blocks too short for their tag.
     {CEAKind::Other, AnyTag, NoExtended, "Other", 0, Header, 0},
+    // The revision byte and one 20-byte timing, edited in the DisplayID timing list window.
+    {CEAKind::TypeVIITiming, Extended, CEAExtendedTag::TypeVIITiming, "Type 7 resolution",
+     CEAKind::TypeVIITiming, ExtendedHeader + 1 + 20, 10},
 };
 
 } // namespace CEAKindRows

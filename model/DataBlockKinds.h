@@ -48,6 +48,7 @@ enum : int {
     HDMIAudio = 18,
     RoomConfiguration = 19,
     SpeakerLocation = 20,
+    TypeVIITiming = 34,
 };
 } // namespace CEAExtendedTag
 
@@ -86,7 +87,8 @@ enum : int {
     SpeakerLocation = 20,
     Extended = 21, // any other extended tag, or a known one too short for its kind
     Other = 22,    // tag codes 0, 5 and 6, and blocks too short for their tag
-    Count = 23,
+    TypeVIITiming = 23, // a DisplayID type VII timing (extended tag 34)
+    Count = 24,
 };
 } // namespace CEAKind
 
@@ -189,7 +191,7 @@ enum : int {
 // The CTA-861 data block of one DisplayID type VII timing (extended tag 34): the header byte, the
 // extended tag and a revision byte, then the timing.
 namespace CEATypeVII {
-constexpr int ExtendedTag = 0x22;
+constexpr int ExtendedTag = CEAExtendedTag::TypeVIITiming;
 constexpr int HeaderSize = 3;
 constexpr int RevisionByte = 2;
 } // namespace CEATypeVII

@@ -26,14 +26,14 @@ TEST(AddCEADataClass, Kinds) {
     const std::vector<std::string> captions = {
         "TV resolutions", "Audio formats",    "Speaker setup",
         "HDMI support",   "HDMI 2.0 support", "FreeSync range",
-        "Colorimetry",    "Video capability", "HDR static metadata"};
-    const int needed[] = {1, 1, 4, 6, 8, 9, 4, 3, 4};
-    ASSERT_EQ(record.GetChoiceCount(), 9);
-    for (int choice = 0; choice < 9; choice++) {
+        "Colorimetry",    "Video capability", "HDR static metadata", "Type 7 resolution"};
+    const int needed[] = {1, 1, 4, 6, 8, 9, 4, 3, 4, 23};
+    ASSERT_EQ(record.GetChoiceCount(), 10);
+    for (int choice = 0; choice < 10; choice++) {
         EXPECT_EQ(ChoiceText(record, choice), captions[choice]);
         EXPECT_EQ(record.GetBytesNeeded(choice), needed[choice]);
     }
-    for (int outside : {-1, 9}) {
+    for (int outside : {-1, 10}) {
         EXPECT_EQ(ChoiceText(record, outside), "(none)");
         EXPECT_EQ(record.GetBytesNeeded(outside), 0);
     }
@@ -44,9 +44,9 @@ TEST(AddCEADataClass, AvailableByBytesLeft) {
         int bytesLeft;
         const char *available;
     } cases[] = {
-        {-5, "000000000"}, {0, "000000000"}, {1, "110000000"}, {2, "110000000"},
-        {3, "110000010"},  {4, "111000111"}, {5, "111000111"}, {6, "111100111"},
-        {7, "111100111"},  {8, "111110111"}, {9, "111111111"}, {123, "111111111"},
+        {-5, "0000000000"}, {0, "0000000000"}, {1, "1100000000"}, {2, "1100000000"},
+        {3, "1100000100"},  {4, "1110001110"}, {5, "1110001110"}, {6, "1111001110"},
+        {7, "1111001110"},  {8, "1111101110"}, {9, "1111111110"}, {22, "1111111110"}, {23, "1111111111"}, {123, "1111111111"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytesLeft);
@@ -55,7 +55,7 @@ TEST(AddCEADataClass, AvailableByBytesLeft) {
         EXPECT_EQ(record.GetBytesLeft(), c.bytesLeft);
         EXPECT_EQ(Available(record), c.available);
         EXPECT_FALSE(record.IsAvailable(-1));
-        EXPECT_FALSE(record.IsAvailable(9));
+        EXPECT_FALSE(record.IsAvailable(10));
     }
 }
 

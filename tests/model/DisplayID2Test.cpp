@@ -2,6 +2,7 @@
 // as it came until its data blocks change, the header fields kept when it is rebuilt, and faulty
 // sections read without harm.
 
+#include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
@@ -289,6 +290,48 @@ TEST(DisplayID2Section, NewBlockStartsWithAnEmptyTypeVIIBlock) {
     out = Written(block);
     EXPECT_EQ(out[1], 0x12);
     EXPECT_FALSE(block.GetDIDDataList().CanEdit(0));
+}
+
+// The same timing in a CEA-861 data block (extended tag 34): named, summarised, edited through
+// the same list with room for one timing, its revision byte kept.
+TEST(CTATypeVIIBlock, OneTimingInACEADataBlock) {
+    Bytes in = Concat({{0xF6, 0x22, 0x02}, Panel});
+    CEADataListClass data;
+    Bytes area = Concat({HexBytes("42 10 04"), in});
+    ASSERT_TRUE(data.Read(area.data(), (int)area.size()));
+    ASSERT_EQ(data.GetCount(), 2);
+    EXPECT_EQ(data.GetKind(1), CEAKind::TypeVIITiming);
+    char kind[64], summary[64];
+    ASSERT_TRUE(data.GetKindText(1, kind, sizeof kind));
+    ASSERT_TRUE(data.GetSummaryText(1, summary, sizeof summary));
+    EXPECT_STREQ(kind, "Type 7 resolution");
+    EXPECT_STREQ(summary, "1 resolution");
+    EXPECT_TRUE(data.CanEdit(1));
+
+    DIDDetailedResolutionListClass list(DIDDetailedResolutionListClass::CTACapacity,
+                                        DIDDetailedResolutionListClass::CTATypeVII);
+    ASSERT_TRUE(data.Get(1, list));
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_FALSE(list.CanAdd());
+    ASSERT_TRUE(data.Set(1, list));
+    Bytes out(area.size());
+    ASSERT_TRUE(data.Write(out.data(), (int)out.size()));
+    EXPECT_EQ(out, area);
+    // Edited: the new timing under the same header.
+    DetailedResolutionClass timing = TypeVII(Panel);
+    timing.SetVRate(120000);
+    ASSERT_TRUE(list.Set(0, timing));
+    ASSERT_TRUE(data.Set(1, list));
+    ASSERT_TRUE(data.Write(out.data(), (int)out.size()));
+    EXPECT_EQ(Bytes(out.begin() + 3, out.begin() + 6), HexBytes("F6 22 02"));
+    EXPECT_NE(Bytes(out.begin() + 6, out.end()), Panel);
+    // Too short for a timing: an extended block of its own tag, not editable.
+    Bytes cut = HexBytes("E3 22 00 01");
+    ASSERT_TRUE(data.Read(cut.data(), (int)cut.size()));
+    EXPECT_EQ(data.GetKind(0), CEAKind::Extended);
+    // An empty list still writes its header, with no timing.
+    DIDDetailedResolutionListClass empty(1, DIDDetailedResolutionListClass::CTATypeVII);
+    EXPECT_TRUE(WritesBlock(empty, 32, "E2 22 00"));
 }
 
 } // namespace

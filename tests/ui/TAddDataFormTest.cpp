@@ -31,7 +31,8 @@ using DIDWindow = AddWindow<TAddDIDDataForm, AddDIDDataClass>;
 std::vector<RadioButton *> Buttons(TAddCEADataForm &f) {
     return {&f.TVRadioButton,          &f.AudioRadioButton,           &f.SpeakerRadioButton,
             &f.HDMIRadioButton,        &f.HDMI2RadioButton,           &f.FreeSyncRadioButton,
-            &f.ColorimetryRadioButton, &f.VideoCapabilityRadioButton, &f.HDRStaticRadioButton};
+            &f.ColorimetryRadioButton, &f.VideoCapabilityRadioButton, &f.HDRStaticRadioButton,
+            &f.TypeVIIRadioButton};
 }
 
 std::vector<RadioButton *> Buttons(TAddDIDDataForm &f) {
@@ -59,9 +60,10 @@ TEST(TAddCEADataForm, Captions) {
     EXPECT_EQ(f.TypeGroupBox.GetText(), " Type ");
     const char *captions[] = {"TV resolutions", "Audio formats",    "Speaker setup",
                               "HDMI support",   "HDMI 2.0 support", "FreeSync range",
-                              "Colorimetry",    "Video capability", "HDR static metadata"};
+                              "Colorimetry",    "Video capability", "HDR static metadata",
+                              "Type 7 resolution"};
     std::vector<RadioButton *> buttons = Buttons(f);
-    for (int i = 0; i < 9; i++)
+    for (int i = 0; i < 10; i++)
         EXPECT_EQ(buttons[i]->GetText(), captions[i]);
     EXPECT_NE(f.FormOKButton.GetText().find("OK"), std::string::npos);
     EXPECT_NE(f.FormCancelButton.GetText().find("Cancel"), std::string::npos);
@@ -74,16 +76,16 @@ TEST(TAddCEADataForm, KindsThatFit) {
         const char *enabled;
         bool ok;
     } cases[] = {
-        {0, "000000000", false}, {1, "110000000", true}, {3, "110000010", true},
-        {4, "111000111", true},  {5, "111000111", true}, {6, "111100111", true},
-        {8, "111110111", true},  {9, "111111111", true}, {123, "111111111", true},
+        {0, "0000000000", false}, {1, "1100000000", true}, {3, "1100000100", true},
+        {4, "1110001110", true},  {5, "1110001110", true}, {6, "1111001110", true},
+        {8, "1111101110", true},  {9, "1111111110", true}, {22, "1111111110", true}, {23, "1111111111", true}, {123, "1111111111", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytesLeft);
         CEAWindow w(c.bytesLeft);
         std::vector<RadioButton *> buttons = Buttons(w.Window);
         EXPECT_EQ(Enabled(buttons), c.enabled);
-        EXPECT_EQ(Checked(buttons), "100000000");
+        EXPECT_EQ(Checked(buttons), "1000000000");
         EXPECT_EQ(w.Window.FormOKButton.IsEnabled(), c.ok);
     }
 }
@@ -97,12 +99,12 @@ TEST(TAddCEADataForm, ChoosingAKind) {
         SCOPED_TRACE(choice);
         Click(*buttons[choice]);
         EXPECT_EQ(w.Element.GetChoice(), choice);
-        std::string checked(9, '0');
+        std::string checked(10, '0');
         checked[choice] = '1';
         EXPECT_EQ(Checked(buttons), checked);
         EXPECT_TRUE(w.Window.FormOKButton.IsEnabled());
     }
-    for (int disabled : {3, 4, 5}) {
+    for (int disabled : {3, 4, 5, 9}) {
         Click(*buttons[disabled]);
         EXPECT_EQ(w.Element.GetChoice(), 0);
     }

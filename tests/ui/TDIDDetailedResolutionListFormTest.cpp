@@ -357,4 +357,46 @@ TEST(TDIDDetailedResolutionListForm, Layout) {
     EXPECT_EQ(f.FormOKButton.GetTop(), f.FormCancelButton.GetTop());
 }
 
+// A type VII block: its timings shown and kept to the byte, a new one encoded with its clock in
+// kilohertz; a clock the encoding cannot hold keeps OK disabled in the timing window.
+TEST(TDIDDetailedResolutionListForm, TypeVIITimings) {
+    // 2560x1600 at 777.33 MHz, preferred, aspect 16:10: a 165 Hz laptop panel's.
+    const Bytes panel = {0x71, 0xDC, 0x0B, 0x85, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80,
+                         0x1F, 0x00, 0x3F, 0x06, 0x83, 0x00, 0x3E, 0x00, 0x09, 0x00};
+    Bytes block = {0x22, 0x00, 20};
+    block.insert(block.end(), panel.begin(), panel.end());
+    DIDDetailedResolutionListClass list(5, DIDDetailedResolutionListClass::TypeVII);
+    Bytes slot = block;
+    slot.resize(SectionSize);
+    ASSERT_TRUE(list.Read(slot.data(), SectionSize));
+    DetailedResolutionClass reference(0);
+    ASSERT_TRUE(reference.Read(Descriptor1080, sizeof Descriptor1080));
+    TDIDDetailedResolutionListForm window(nullptr);
+    window.SetElement(&list, reference);
+    window.Show();
+    ASSERT_EQ(window.DetailedListBox.GetCount(), 1);
+    EXPECT_EQ(window.DetailedListBox.GetRow(0).substr(0, 36),
+              "2560x1600 @ 165.001 Hz (777.33 MHz) ");
+    ModalDriver::Expectation shown = InDetailedWindow([](TDetailedResolutionForm &d) {
+        EXPECT_EQ(d.HActive.GetText(), "1920");
+        EXPECT_TRUE(d.Native.IsEnabled());
+        // 2^24 kHz is the most the encoding holds: 16777.21 MHz in the model's 10 kHz units.
+        Type(d.PClock, "16777.22");
+        EXPECT_FALSE(d.FormOKButton.IsEnabled());
+        Type(d.PClock, "16777.21");
+        EXPECT_TRUE(d.FormOKButton.IsEnabled());
+        Type(d.PClock, "297");
+        Click(d.FormOKButton);
+    });
+    Click(window.DetailedAddButton);
+    EXPECT_TRUE(shown.Ran());
+    Bytes slots(SectionSize);
+    ASSERT_TRUE(list.Write(slots.data(), SectionSize));
+    EXPECT_EQ(Bytes(slots.begin(), slots.begin() + 3), (Bytes{0x22, 0x00, 40}));
+    EXPECT_EQ(Bytes(slots.begin() + 3, slots.begin() + 23), panel) << "untouched";
+    // 297000 kHz, stored minus one; aspect 16:9.
+    EXPECT_EQ(slots[23] | slots[24] << 8 | slots[25] << 16, 296999);
+    EXPECT_EQ(slots[26] & 0x0F, 4);
+}
+
 } // namespace

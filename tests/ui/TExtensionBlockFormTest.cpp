@@ -7,6 +7,9 @@
 
 #include "model/ExtensionBlockClass.h"
 #include "model/FreeSyncRangeClass.h"
+#include "testbed/Fixtures.h"
+#include "ui/forms/TAddDID2DataForm.h"
+#include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
 #include "ui/forms/THDMISupportForm.h"
@@ -126,7 +129,7 @@ TEST(TExtensionBlockForm, CaptionsAndTypes) {
     EXPECT_EQ(f.GetCaption(), "Extension Block");
     EXPECT_EQ(f.ExtensionTypeLabel.GetText(), "Type:");
     EXPECT_EQ(MainWindowDriver::Lines(f.ExtensionTypeComboBox),
-              Rows_({"CEA-861", "VTB-EXT", "DisplayID", "Default"}));
+              Rows_({"CEA-861", "VTB-EXT", "DisplayID", "Default", "DisplayID 2.x"}));
     EXPECT_EQ(Caption(f.ExtensionCopyButton), "Copy");
     EXPECT_EQ(Caption(f.ExtensionPasteButton), "Paste");
     EXPECT_EQ(Caption(f.ExtensionResetButton), "Reset");
@@ -259,7 +262,7 @@ TEST(TExtensionBlockForm, TypeChanges) {
     struct Case {
         int type;
         const char *shown;
-    } cases[] = {{3, "00001"}, {1, "10100"}, {2, "00010"}, {0, "11000"}};
+    } cases[] = {{3, "00001"}, {1, "10100"}, {2, "00010"}, {4, "00010"}, {0, "11000"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         Choose(f.ExtensionTypeComboBox, c.type);
@@ -449,4 +452,118 @@ TEST(TExtensionBlockForm, AddsResolutions) {
     EXPECT_EQ(Rows(f.StandardListBox).size(), 1u);
     EXPECT_EQ(f.StandardListBox.GetItemIndex(), 0);
     ModalDriver::Clear();
+}
+
+namespace {
+
+// Block 1 of a 165 Hz laptop panel: DisplayID 2.0 with a type VII timing, range limits and
+// CEA-861 data blocks in a section of 121 bytes (zero filler after them).
+Bytes PanelBlock() {
+    Bytes edid = ReadFixture("corpus/AUO28B2_598484914457.bin");
+    return Bytes(edid.begin() + 128, edid.begin() + 256);
+}
+
+std::string DIDButtons(TExtensionBlockForm &f) {
+    return ListButtons(f.DIDDataAddButton, f.DIDDataEditButton, f.DIDDataDeleteButton,
+                       f.DIDDataDeleteAllButton, f.DIDDataResetButton, f.DIDDataUpButton,
+                       f.DIDDataDownButton);
+}
+
+} // namespace
+
+// A DisplayID 2.x block: its type chosen, its data blocks named by the 2.x kinds, only the type
+// VII timings editable; Edit opens them in the timing list window.
+TEST(TExtensionBlockForm, DisplayID2Block) {
+    const Bytes bytes = PanelBlock();
+    ExtensionWindow w(bytes);
+    TExtensionBlockForm &f = w.Window;
+    EXPECT_EQ(f.ExtensionTypeComboBox.GetItemIndex(), ExtensionBlockClass::DisplayID2);
+    EXPECT_EQ(w.Shown(), "00010");
+    EXPECT_EQ(f.DIDDataGroupBox.GetText(), " Data blocks (62 bytes left) ");
+    EXPECT_EQ(Rows(f.DIDDataListBox),
+              Rows_({"Detailed resolutions", "Range limits", "CEA-861 data blocks"}));
+    EXPECT_FALSE(w.IsGrey(f.DIDDataListBox, 0));
+    EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 1));
+    EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 2));
+    EXPECT_FALSE(f.ExtensionResetButton.IsEnabled());
+    ClickRow(f.DIDDataListBox, 0);
+    EXPECT_EQ(DIDButtons(f), "1111101");
+    ModalDriver::Expectation list = InWindow<TDIDDetailedResolutionListForm>(
+        "Detailed Resolutions", [](TDIDDetailedResolutionListForm &l) {
+            ASSERT_EQ(l.DetailedListBox.GetCount(), 1);
+            EXPECT_EQ(l.DetailedListBox.GetRow(0).substr(0, 36),
+                      "2560x1600 @ 165.001 Hz (777.33 MHz) ");
+            EXPECT_EQ(l.DetailedGroupBox.GetText(), " Detailed resolutions (3 slots left) ");
+            Click(l.FormCancelButton);
+        });
+    Click(f.DIDDataEditButton);
+    EXPECT_TRUE(list.Ran());
+    EXPECT_EQ(Encode(w.Block), bytes);
+    // A raw block opens nothing, by button or double click.
+    ClickRow(f.DIDDataListBox, 1);
+    EXPECT_FALSE(f.DIDDataEditButton.IsEnabled());
+    DoubleClickRow(f.DIDDataListBox, 2);
+    EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 2);
+}
+
+// Add offers the 2.x kinds: a new type VII block, given the room the section has left. Delete,
+// the arrows and Reset as in version 1; while the data blocks are those read, the block is
+// written as read.
+TEST(TExtensionBlockForm, DisplayID2AddMoveDeleteReset) {
+    const Bytes bytes = PanelBlock();
+    ExtensionWindow w(bytes);
+    TExtensionBlockForm &f = w.Window;
+    ModalDriver::Expectation add =
+        InWindow<TAddDID2DataForm>("Add Data Block", [](TAddDID2DataForm &a) {
+            EXPECT_EQ(a.DetailedResolutionsRadioButton.GetText(), "Detailed resolutions");
+            EXPECT_TRUE(a.DetailedResolutionsRadioButton.IsChecked());
+            CloseWithOK(a);
+        });
+    ModalDriver::Expectation list = InWindow<TDIDDetailedResolutionListForm>(
+        "Detailed Resolutions", [](TDIDDetailedResolutionListForm &l) {
+            // 62 bytes left, 3 of them for the header: two timings.
+            EXPECT_EQ(l.DetailedGroupBox.GetText(), " Detailed resolutions (2 slots left) ");
+            CloseWithOK(l);
+        });
+    Click(f.DIDDataAddButton);
+    EXPECT_TRUE(add.Ran());
+    EXPECT_TRUE(list.Ran());
+    EXPECT_EQ(Rows(f.DIDDataListBox), Rows_({"Detailed resolutions", "Range limits",
+                                             "CEA-861 data blocks", "Detailed resolutions"}));
+    EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 3);
+    Bytes added = Encode(w.Block);
+    EXPECT_EQ(added[2], 23 + 12 + 24 + 3);
+    EXPECT_EQ(Bytes(added.begin() + 64, added.begin() + 67), Bytes({0x22, 0x00, 0x00}));
+    EXPECT_TRUE(f.ExtensionResetButton.IsEnabled());
+    // Deleting it gives the data blocks as read: the block as read again.
+    Click(f.DIDDataDeleteButton);
+    EXPECT_EQ(Encode(w.Block), bytes);
+    EXPECT_FALSE(f.ExtensionResetButton.IsEnabled());
+    ClickRow(f.DIDDataListBox, 0);
+    Click(f.DIDDataDownButton);
+    EXPECT_EQ(Rows(f.DIDDataListBox),
+              Rows_({"Range limits", "Detailed resolutions", "CEA-861 data blocks"}));
+    EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 1);
+    Bytes moved = Encode(w.Block);
+    EXPECT_EQ(moved[5], 0x25);
+    EXPECT_EQ(moved[1], 0x20) << "the header's version kept";
+    Click(f.DIDDataResetButton);
+    EXPECT_EQ(Encode(w.Block), bytes);
+    EXPECT_TRUE(KeyboardChecks::PressingDisablesAndKeepsFocus(f.DIDDataDeleteAllButton));
+    EXPECT_EQ(Rows(f.DIDDataListBox), Rows_({"No data blocks"}));
+    PressKeyAtFocus(f, VK_ESCAPE);
+    EXPECT_EQ(f.GetModalResult(), ModalResult::Cancel);
+}
+
+// A new block chosen as DisplayID 2.x starts with an empty type VII timing block.
+TEST(TExtensionBlockForm, NewDisplayID2Block) {
+    ExtensionWindow w;
+    TExtensionBlockForm &f = w.Window;
+    Choose(f.ExtensionTypeComboBox, ExtensionBlockClass::DisplayID2);
+    EXPECT_EQ(w.Shown(), "00010");
+    EXPECT_EQ(Rows(f.DIDDataListBox), Rows_({"Detailed resolutions"}));
+    EXPECT_EQ(f.DIDDataGroupBox.GetText(), " Data blocks (118 bytes left) ");
+    Bytes out = Encode(w.Block);
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 9),
+              Bytes({0x70, 0x20, 0x03, 0x02, 0x00, 0x22, 0x00, 0x00, 0xB9}));
 }

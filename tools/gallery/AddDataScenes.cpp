@@ -1,9 +1,11 @@
 #include "Scenes.h"
 #include "model/AddCEADataClass.h"
+#include "model/AddDID2DataClass.h"
 #include "model/AddDIDDataClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DetailedResolutionClass.h"
 #include "ui/forms/TAddCEADataForm.h"
+#include "ui/forms/TAddDID2DataForm.h"
 #include "ui/forms/TAddDIDDataForm.h"
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/window/Application.h"
@@ -48,30 +50,44 @@ const unsigned char Timings[][20] = {
      0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00},
 };
 
+// Type VII timings of a 165 Hz laptop panel and a 120 Hz 4K monitor: 2560x1600 at 777.33 MHz
+// (native), 3840x2160 at 1114.00 MHz.
+const unsigned char TypeVIITimings[][20] = {
+    {0x71, 0xDC, 0x0B, 0x85, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80,
+     0x1F, 0x00, 0x3F, 0x06, 0x83, 0x00, 0x3E, 0x00, 0x09, 0x00},
+    {0x8F, 0xFF, 0x10, 0x04, 0xFF, 0x0E, 0x9F, 0x00, 0x2F, 0x80,
+     0x1F, 0x00, 0x6F, 0x08, 0x9F, 0x00, 0x02, 0x00, 0x04, 0x00},
+};
+
 // The list window on a block with `count` timings, or on a new block with `bytesLeft` left in
-// the extension block; `selection` is the row selected.
-void OpenList(int count, int bytesLeft, int selection) {
+// the extension block; `selection` is the row selected. Type I timings, or type VII.
+void OpenList(int count, int bytesLeft, int selection,
+              DIDDetailedResolutionListClass::Form form = DIDDetailedResolutionListClass::TypeI) {
     static std::unique_ptr<DIDDetailedResolutionListClass> list;
     static std::unique_ptr<DetailedResolutionClass> reference;
-    static std::unique_ptr<TDIDDetailedResolutionListForm> form;
-    list = std::make_unique<DIDDetailedResolutionListClass>();
+    static std::unique_ptr<TDIDDetailedResolutionListForm> window;
+    bool typeVII = form == DIDDetailedResolutionListClass::TypeVII;
+    list = std::make_unique<DIDDetailedResolutionListClass>(
+        DIDDetailedResolutionListClass::BlockCapacity, form);
     if (count > 0) {
         std::vector<unsigned char> block(SectionSize);
-        block[0] = 0x03;
+        block[0] = typeVII ? 0x22 : 0x03;
         block[2] = static_cast<unsigned char>(20 * count);
-        for (int i = 0; i < count; i++)
-            std::copy(Timings[i], Timings[i] + 20, block.begin() + HeaderSize + 20 * i);
+        for (int i = 0; i < count; i++) {
+            const unsigned char *timing = typeVII ? TypeVIITimings[i] : Timings[i];
+            std::copy(timing, timing + 20, block.begin() + HeaderSize + 20 * i);
+        }
         list->Read(block.data(), SectionSize);
     } else {
         list->SetMaxSize(bytesLeft - HeaderSize);
     }
     reference = std::make_unique<DetailedResolutionClass>(0);
     reference->Read(Descriptor1080, sizeof Descriptor1080);
-    form = std::make_unique<TDIDDetailedResolutionListForm>(nullptr);
-    form->SetElement(list.get(), *reference);
-    form->OnClose = [] { Application::Terminate(); };
-    form->Show();
-    if (selection >= 0) form->Refresh(&form->DetailedGroupBox, selection);
+    window = std::make_unique<TDIDDetailedResolutionListForm>(nullptr);
+    window->SetElement(list.get(), *reference);
+    window->OnClose = [] { Application::Terminate(); };
+    window->Show();
+    if (selection >= 0) window->Refresh(&window->DetailedGroupBox, selection);
 }
 
 } // namespace
@@ -102,4 +118,14 @@ void OpenDIDDetailedEmpty() {
 // Fewer bytes left than one timing needs.
 void OpenDIDDetailedNoRoom() {
     OpenList(0, 10, -1);
+}
+
+// A DisplayID 2.x section with room: type VII timings offered.
+void OpenAddDID2() {
+    OpenAdd<TAddDID2DataForm, AddDID2DataClass>(SectionSize, AddDID2DataClass::DetailedResolutions);
+}
+
+// The type VII timings of a 2.x section, the second selected.
+void OpenDID2Detailed() {
+    OpenList(2, SectionSize, 1, DIDDetailedResolutionListClass::TypeVII);
 }

@@ -54,6 +54,14 @@ void OpenDetailedDisplayID() {
     Open(1, [](DetailedResolutionClass &r) { r.SetLastRate(DetailedResolutionClass::LastPClock); });
 }
 
+// A type VII timing whose clock, 17 GHz, is beyond the 24 bits of kilohertz its encoding holds.
+void OpenDetailedTypeVIITooFast() {
+    Open(2, [](DetailedResolutionClass &r) {
+        r.SetLastRate(DetailedResolutionClass::LastPClock);
+        r.SetPClock(1700000);
+    });
+}
+
 void OpenDetailedInvalid() {
     Open(0, [](DetailedResolutionClass &r) {
         r.SetVActive(Unset);

@@ -85,7 +85,15 @@ void OpenExtensionDefault() {
     Open(block);
 }
 
-// A DisplayID 2 block, which is carried as it is: no type chosen, nothing to edit.
+// A DisplayID 2.x block of a 120 Hz 4K monitor, its section full: type VII timings, range
+// limits and blocks carried as they are.
 void OpenExtensionDisplayID2() {
-    OpenCorpusBlock("AUO1013_9D46B496225E.bin", 1);
+    OpenCorpusBlock("AUO2892_B7B1165899DD.bin", 2);
+}
+
+// A new DisplayID 2.x block: an empty type VII timing block to start with.
+void OpenExtensionDisplayID2New() {
+    ExtensionBlockClass block;
+    block.SetType(ExtensionBlockClass::DisplayID2);
+    Open(block);
 }

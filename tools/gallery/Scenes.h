@@ -20,6 +20,7 @@ void OpenDetailedManual();
 void OpenDetailedAutomatic();
 void OpenDetailedInterlaced();
 void OpenDetailedDisplayID();
+void OpenDetailedTypeVIITooFast();
 void OpenDetailedInvalid();
 
 // The properties window: filled from a monitor, with invalid input, and nearly empty.
@@ -69,6 +70,8 @@ void OpenAddDIDTwentyFourBytes();
 void OpenDIDDetailedFull();
 void OpenDIDDetailedEmpty();
 void OpenDIDDetailedNoRoom();
+void OpenAddDID2();
+void OpenDID2Detailed();
 // The extension block window: a new block, a monitor's CEA-861 block, one whose data blocks take
 // every descriptor slot, VTB-EXT, DisplayID, Default, and a DisplayID 2 block kept as it is.
 void OpenExtensionNew();
@@ -78,6 +81,7 @@ void OpenExtensionVTB();
 void OpenExtensionDisplayID();
 void OpenExtensionDefault();
 void OpenExtensionDisplayID2();
+void OpenExtensionDisplayID2New();
 // The tiled display topology window: new from a reference size, filled, and invalid input. The
 // speaker setup window: a preset, every speaker, none.
 void OpenTiledNew();

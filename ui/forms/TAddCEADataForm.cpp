@@ -12,6 +12,7 @@ TAddCEADataForm::TAddCEADataForm(Form *owner) : TAddDataForm(owner) {
         {CEAKind::Colorimetry, &ColorimetryRadioButton},
         {CEAKind::VideoCapability, &VideoCapabilityRadioButton},
         {CEAKind::HDRStaticMetadata, &HDRStaticRadioButton},
+        {CEAKind::TypeVIITiming, &TypeVIIRadioButton},
     };
     CreateControls(AddCEADataClass(), buttons);
 }

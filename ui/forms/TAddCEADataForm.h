@@ -19,4 +19,5 @@ class TAddCEADataForm : public TAddDataForm {
     RadioButton ColorimetryRadioButton;
     RadioButton VideoCapabilityRadioButton;
     RadioButton HDRStaticRadioButton;
+    RadioButton TypeVIIRadioButton;
 };

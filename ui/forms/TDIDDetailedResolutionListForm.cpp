@@ -27,7 +27,8 @@ void TDIDDetailedResolutionListForm::SetElement(DIDDetailedResolutionListClass *
                                                 const DetailedResolutionClass &reference) {
     List = list;
     ReferenceResolution = reference;
-    ReferenceResolution.SetType(TimingGeometry::DisplayID);
+    // Type I or type VII, as the block holds them.
+    if (List) ReferenceResolution.SetType(List->GetTimingType());
 }
 
 void TDIDDetailedResolutionListForm::CreateControls() {
@@ -83,6 +84,5 @@ void TDIDDetailedResolutionListForm::DetailedAddButtonClick() {
 }
 
 void TDIDDetailedResolutionListForm::DetailedEditButtonClick() {
-    Detailed.EditIn<TDetailedResolutionForm>(this,
-                                             DetailedResolutionClass(TimingGeometry::DisplayID));
+    Detailed.EditIn<TDetailedResolutionForm>(this, DetailedResolutionClass(List->GetTimingType()));
 }

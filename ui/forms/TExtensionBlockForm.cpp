@@ -1,6 +1,7 @@
 #include "ui/forms/TExtensionBlockForm.h"
 
 #include "model/AddCEADataClass.h"
+#include "model/AddDID2DataClass.h"
 #include "model/AddDIDDataClass.h"
 #include "model/AudioFormatListClass.h"
 #include "model/ColorimetryClass.h"
@@ -18,6 +19,7 @@
 #include "model/TiledDisplayTopologyClass.h"
 #include "model/VideoCapabilityClass.h"
 #include "ui/forms/TAddCEADataForm.h"
+#include "ui/forms/TAddDID2DataForm.h"
 #include "ui/forms/TAddDIDDataForm.h"
 #include "ui/forms/TAudioFormatListForm.h"
 #include "ui/forms/TColorimetryForm.h"
@@ -224,7 +226,7 @@ void TExtensionBlockForm::Layout() {
     CenterOnOwner();
 
     // Nothing of a type is shown until the block's type is known: a block the model keeps as it
-    // is (a DisplayID 2 block, say) leaves the area empty.
+    // is leaves the area empty.
     for (ListGroup *group : {&Detailed, &CEAData, &Standard, &DIDData})
         group->SetVisible(false);
     DefaultOutline.SetVisible(false);
@@ -232,11 +234,13 @@ void TExtensionBlockForm::Layout() {
 }
 
 void TExtensionBlockForm::ShowType(int type) {
-    if (type < ExtensionBlockClass::CEA861 || type > ExtensionBlockClass::Default) return;
+    if (type < ExtensionBlockClass::CEA861 || type > ExtensionBlockClass::DisplayID2) return;
     Detailed.SetVisible(type == ExtensionBlockClass::CEA861 || type == ExtensionBlockClass::VTBEXT);
     CEAData.SetVisible(type == ExtensionBlockClass::CEA861);
     Standard.SetVisible(type == ExtensionBlockClass::VTBEXT);
-    DIDData.SetVisible(type == ExtensionBlockClass::DisplayID);
+    // Both DisplayID versions list their data blocks in the same group.
+    DIDData.SetVisible(type == ExtensionBlockClass::DisplayID ||
+                       type == ExtensionBlockClass::DisplayID2);
     DefaultOutline.SetVisible(type == ExtensionBlockClass::Default);
     DefaultLabel.SetVisible(type == ExtensionBlockClass::Default);
 }
@@ -439,7 +443,15 @@ void TExtensionBlockForm::CEADataEditButtonClick() {
     if (choice >= 0) EditCEAData(choice, s);
 }
 
+// A 2.x section offers and edits its own kinds.
 void TExtensionBlockForm::DIDDataAddButtonClick() {
+    if (Block->GetDIDDataList().IsVersion2()) {
+        AddDID2DataClass choice;
+        choice.SetBytesLeft(Block->GetBytesLeft());
+        if (!EditInWindow<TAddDID2DataForm>(this, choice)) return;
+        EditDID2Data(choice.GetChoice(), -1);
+        return;
+    }
     AddDIDDataClass choice;
     choice.SetBytesLeft(Block->GetBytesLeft());
     if (!EditInWindow<TAddDIDDataForm>(this, choice)) return;
@@ -448,7 +460,14 @@ void TExtensionBlockForm::DIDDataAddButtonClick() {
 
 void TExtensionBlockForm::DIDDataEditButtonClick() {
     int s = DIDDataListBox.GetItemIndex();
-    int choice = AddDIDDataClass::EditChoiceOf(Block->GetDIDDataList().GetKind(s));
+    DIDDataListClass &list = Block->GetDIDDataList();
+    if (!list.CanEdit(s)) return;
+    if (list.IsVersion2()) {
+        int choice = AddDID2DataClass::EditChoiceOf(list.GetKind(s));
+        if (choice >= 0) EditDID2Data(choice, s);
+        return;
+    }
+    int choice = AddDIDDataClass::EditChoiceOf(list.GetKind(s));
     if (choice >= 0) EditDIDData(choice, s);
 }
 
@@ -540,6 +559,15 @@ void TExtensionBlockForm::EditCEAData(int choice, int row) {
         edit(Type<THDRStaticMetadataForm>(), element);
         break;
     }
+    case AddCEADataClass::TypeVIITiming: {
+        // One timing, in the list window of the DisplayID timings.
+        DIDDetailedResolutionListClass element(DIDDetailedResolutionListClass::CTACapacity,
+                                               DIDDetailedResolutionListClass::CTATypeVII);
+        if (adding) element.SetMaxSize(room + CEAHeaderSize - CEATypeVII::HeaderSize);
+        prepare(element);
+        edit(Type<TDIDDetailedResolutionListForm>(), element, ReferenceResolution);
+        break;
+    }
     default: break;
     }
 }
@@ -589,6 +617,31 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
         }
         element.SetDefaultProductID(productID);
         if (EditAndStore<TTiledDisplayTopologyForm>(this, kind, store(element), element))
+            ShowStored(DIDData, row);
+        break;
+    }
+    default: break;
+    }
+}
+
+// The 2.x kinds by the choices of their add window. The adaptive sync, range limits and tiled
+// display topology windows take their cases here when they are offered.
+void TExtensionBlockForm::EditDID2Data(int choice, int row) {
+    DIDDataListClass &list = Block->GetDIDDataList();
+    std::string kind = KindName<AddDID2DataClass>(choice);
+    auto store = [&](ItemClass &element) {
+        return [this, &element, row] { return StoreData(DIDData, element, row); };
+    };
+    switch (choice) {
+    case AddDID2DataClass::DetailedResolutions: {
+        DIDDetailedResolutionListClass element(DIDDetailedResolutionListClass::BlockCapacity,
+                                               DIDDetailedResolutionListClass::TypeVII);
+        if (row < 0)
+            element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
+        else
+            list.Get(row, element);
+        if (EditAndStore<TDIDDetailedResolutionListForm>(this, kind, store(element), element,
+                                                         ReferenceResolution))
             ShowStored(DIDData, row);
         break;
     }

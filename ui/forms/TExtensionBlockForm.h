@@ -103,6 +103,7 @@ class TExtensionBlockForm : public TCommonForm {
     // kind `choice` (the add window's numbering).
     void EditCEAData(int choice, int row);
     void EditDIDData(int choice, int row);
+    void EditDID2Data(int choice, int row);
     bool StoreData(ListGroup &group, ItemClass &element, int row);
     void ShowStored(ListGroup &group, int row);
 
