@@ -40,8 +40,8 @@ inline constexpr Row Rows[DID2Kind::Count] = {
     Read(DID2Tag::BrightnessRange, "Brightness range"),
     {DID2Kind::VendorData, DID2Tag::VendorSpecific, Row::NoExtendedTag, "Vendor-specific data", 0,
      Header, 0},
-    {DID2Kind::CTAData, DID2Tag::CTADisplayID, Row::NoExtendedTag, "CEA-861 data blocks", 0,
-     Header, 0},
+    {DID2Kind::CTAData, DID2Tag::CTADisplayID, Row::NoExtendedTag, "CEA-861 data blocks", 0, Header,
+     0},
     {DID2Kind::Other, Row::AnyTag, Row::NoExtendedTag, "Other", 0, Header, 0},
 };
 

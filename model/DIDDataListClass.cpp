@@ -3,8 +3,8 @@
 #include "model/DID2KindTable.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DIDKindTable.h"
-#include "model/ExtensionBlockLayout.h"
 #include "model/DataBlockKinds.h"
+#include "model/ExtensionBlockLayout.h"
 
 #include <cstdio>
 #include <cstring>
@@ -95,7 +95,8 @@ bool DIDDataListClass::HoldsTimings(int index) {
 }
 
 int DIDDataListClass::GetTimingForm() const {
-    return Version2 ? DIDDetailedResolutionListClass::TypeVII : DIDDetailedResolutionListClass::TypeI;
+    return Version2 ? DIDDetailedResolutionListClass::TypeVII
+                    : DIDDetailedResolutionListClass::TypeI;
 }
 
 // A type VII block is edited only while its descriptors are 20 bytes.

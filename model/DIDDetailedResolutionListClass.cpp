@@ -6,6 +6,11 @@
 #include <cstring>
 
 namespace {
+// The tag of the DisplayID block of each form.
+int DisplayIDTag(DIDDetailedResolutionListClass::Form form) {
+    return form == DIDDetailedResolutionListClass::TypeI ? int(DIDTag::TypeITimings)
+                                                         : int(DID2Tag::TypeVIITimings);
+}
 // Bits 6-4 of a type VII block's revision byte: bytes each descriptor has beyond 20.
 const int ExtraBytesShift = 4;
 const int ExtraBytesMask = 0x07;
@@ -34,8 +39,7 @@ bool DIDDetailedResolutionListClass::Read(const unsigned char *p, int size) {
         length = CEAHeader::LengthOf(p[0]) + CEAHeader::Size - HeaderSize;
         revision = p[CEATypeVII::RevisionByte];
     } else {
-        int tag = BlockForm == TypeI ? DIDTag::TypeITimings : DID2Tag::TypeVIITimings;
-        if (p[DIDHeader::TagByte] != tag) return false;
+        if (p[DIDHeader::TagByte] != DisplayIDTag(BlockForm)) return false;
         length = p[DIDHeader::LengthByte];
         revision = p[DIDHeader::RevisionByte];
     }
@@ -67,8 +71,7 @@ bool DIDDetailedResolutionListClass::Write(unsigned char *p, int size) {
         p[1] = CEATypeVII::ExtendedTag;
         p[CEATypeVII::RevisionByte] = (unsigned char)Revision;
     } else {
-        p[DIDHeader::TagByte] =
-            BlockForm == TypeI ? DIDTag::TypeITimings : DID2Tag::TypeVIITimings;
+        p[DIDHeader::TagByte] = (unsigned char)DisplayIDTag(BlockForm);
         p[DIDHeader::RevisionByte] = (unsigned char)Revision;
         p[DIDHeader::LengthByte] = (unsigned char)Size;
     }

@@ -85,8 +85,8 @@ enum : int {
     HDMIAudio = 18,
     RoomConfiguration = 19,
     SpeakerLocation = 20,
-    Extended = 21, // any other extended tag, or a known one too short for its kind
-    Other = 22,    // tag codes 0, 5 and 6, and blocks too short for their tag
+    Extended = 21,      // any other extended tag, or a known one too short for its kind
+    Other = 22,         // tag codes 0, 5 and 6, and blocks too short for their tag
     TypeVIITiming = 23, // a DisplayID type VII timing (extended tag 34)
     Count = 24,
 };

@@ -12,8 +12,8 @@ const int kAspectBits = 0x0F;
 struct AspectCode {
     int h, v, code;
 };
-const AspectCode kAspectCodes[] = {{1, 1, 0},   {5, 4, 1},   {4, 3, 2},    {15, 9, 3},
-                                   {16, 9, 4},  {16, 10, 5}, {64, 27, 6},  {256, 135, 7}};
+const AspectCode kAspectCodes[] = {{1, 1, 0},  {5, 4, 1},   {4, 3, 2},   {15, 9, 3},
+                                   {16, 9, 4}, {16, 10, 5}, {64, 27, 6}, {256, 135, 7}};
 const int kUndefinedAspect = 8;
 
 int AspectOf(int hActive, int vActive) {

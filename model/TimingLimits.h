@@ -7,8 +7,9 @@
 // Field limits of the encodings of a detailed timing and the validity tests built on them.
 // A limit index is a record's Type: 0 the 18-byte descriptor, 1 the 20-byte DisplayID type I
 // timing, whose limits are also the widest, 2 the DisplayID type VII timing (the same fields, its
-// clock in 1 kHz units: 24 bits hold less than type I's 10 kHz units). Values are taken as 64-bit so that a sum can be tested
-// before it is narrowed. Inline: the timing ladder runs these tests on every step.
+// clock in 1 kHz units: 24 bits hold less than type I's 10 kHz units). Values are taken as 64-bit
+// so that a sum can be tested before it is narrowed. Inline: the timing ladder runs these tests on
+// every step.
 namespace TimingLimits {
 
 struct Limits {

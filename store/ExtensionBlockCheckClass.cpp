@@ -243,12 +243,12 @@ void ExtensionBlockCheckClass::CheckDisplayID2(int block) {
         }
         int room = length - p - DIDHeader::Size;
         if (claimed > room) {
-            Report.AddNote(label + CheckReportClass::Format("data block at byte %d runs past the "
-                                                            "section (%d bytes, %d left)",
-                                                            DisplayIDBlocks + p,
-                                                            claimed + DIDHeader::Size,
-                                                            room + DIDHeader::Size),
-                           CheckReportClass::Span(base + DisplayIDBlocks + p, room + DIDHeader::Size));
+            Report.AddNote(
+                label + CheckReportClass::Format("data block at byte %d runs past the "
+                                                 "section (%d bytes, %d left)",
+                                                 DisplayIDBlocks + p, claimed + DIDHeader::Size,
+                                                 room + DIDHeader::Size),
+                CheckReportClass::Span(base + DisplayIDBlocks + p, room + DIDHeader::Size));
             break;
         }
         p += claimed + DIDHeader::Size;

@@ -24,9 +24,9 @@ std::string Available(const AddDataClass &record) {
 TEST(AddCEADataClass, Kinds) {
     AddCEADataClass record;
     const std::vector<std::string> captions = {
-        "TV resolutions", "Audio formats",    "Speaker setup",
-        "HDMI support",   "HDMI 2.0 support", "FreeSync range",
-        "Colorimetry",    "Video capability", "HDR static metadata", "Type 7 resolution"};
+        "TV resolutions",      "Audio formats",    "Speaker setup", "HDMI support",
+        "HDMI 2.0 support",    "FreeSync range",   "Colorimetry",   "Video capability",
+        "HDR static metadata", "Type 7 resolution"};
     const int needed[] = {1, 1, 4, 6, 8, 9, 4, 3, 4, 23};
     ASSERT_EQ(record.GetChoiceCount(), 10);
     for (int choice = 0; choice < 10; choice++) {
@@ -44,9 +44,10 @@ TEST(AddCEADataClass, AvailableByBytesLeft) {
         int bytesLeft;
         const char *available;
     } cases[] = {
-        {-5, "0000000000"}, {0, "0000000000"}, {1, "1100000000"}, {2, "1100000000"},
-        {3, "1100000100"},  {4, "1110001110"}, {5, "1110001110"}, {6, "1111001110"},
-        {7, "1111001110"},  {8, "1111101110"}, {9, "1111111110"}, {22, "1111111110"}, {23, "1111111111"}, {123, "1111111111"},
+        {-5, "0000000000"}, {0, "0000000000"},   {1, "1100000000"}, {2, "1100000000"},
+        {3, "1100000100"},  {4, "1110001110"},   {5, "1110001110"}, {6, "1111001110"},
+        {7, "1111001110"},  {8, "1111101110"},   {9, "1111111110"}, {22, "1111111110"},
+        {23, "1111111111"}, {123, "1111111111"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytesLeft);

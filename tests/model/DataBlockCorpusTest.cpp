@@ -1,5 +1,5 @@
-// Every CEA-861 data block collection and DisplayID section (1.x and 2.x) of the real EDIDs in the corpus
-// decodes into the blocks the independent decoder lists beside it: same number, same order,
+// Every CEA-861 data block collection and DisplayID section (1.x and 2.x) of the real EDIDs in the
+// corpus decodes into the blocks the independent decoder lists beside it: same number, same order,
 // kinds that agree with the decoder's block names, and sizes that agree wherever the decoder
 // shows them (video and audio entries, type I timings, unknown blocks' lengths).
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 // Every detailed timing in the real EDIDs of the corpus, base block, CEA-861 and VTB-EXT
-// descriptors, DisplayID type I timings and DisplayID 2.x type VII timings, against the independent decoder's --long-timings
-// output beside it.
+// descriptors, DisplayID type I timings and DisplayID 2.x type VII timings, against the independent
+// decoder's --long-timings output beside it.
 
 namespace {
 

@@ -101,8 +101,7 @@ TEST(TypeVIITiming, EncodingLimits) {
         int tooLarge;
     };
     // 16-bit fields stored minus one; the front porches have 15 bits beside the polarity.
-    const Bytes largest =
-        HexBytes("FF FF FF 00 FF FF FF FF FF 7F FF 00 FF FF FF FF FF 7F FF 00");
+    const Bytes largest = HexBytes("FF FF FF 00 FF FF FF FF FF 7F FF 00 FF FF FF FF FF 7F FF 00");
     DetailedResolutionClass timing = TypeVII(largest);
     EXPECT_EQ(timing.GetPClock(), 1677721); // 16777216 kHz, to whole 10 kHz
     EXPECT_EQ(timing.GetHActive(), 65536);

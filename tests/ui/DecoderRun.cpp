@@ -54,8 +54,8 @@ std::string Decode(const std::vector<unsigned char> &edid, bool check) {
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     std::string command = std::string(DecoderPath) + (check ? " --check " : " ") + UnixPath(input);
     PROCESS_INFORMATION process = {};
-    bool started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                  nullptr, &startup, &process);
+    bool started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
     if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         CloseHandle(process.hProcess);

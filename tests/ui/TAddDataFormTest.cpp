@@ -58,9 +58,9 @@ TEST(TAddCEADataForm, Captions) {
     TAddCEADataForm &f = w.Window;
     EXPECT_EQ(f.GetCaption(), "Add Data Block");
     EXPECT_EQ(f.TypeGroupBox.GetText(), " Type ");
-    const char *captions[] = {"TV resolutions", "Audio formats",    "Speaker setup",
-                              "HDMI support",   "HDMI 2.0 support", "FreeSync range",
-                              "Colorimetry",    "Video capability", "HDR static metadata",
+    const char *captions[] = {"TV resolutions",   "Audio formats",    "Speaker setup",
+                              "HDMI support",     "HDMI 2.0 support", "FreeSync range",
+                              "Colorimetry",      "Video capability", "HDR static metadata",
                               "Type 7 resolution"};
     std::vector<RadioButton *> buttons = Buttons(f);
     for (int i = 0; i < 10; i++)
@@ -76,9 +76,10 @@ TEST(TAddCEADataForm, KindsThatFit) {
         const char *enabled;
         bool ok;
     } cases[] = {
-        {0, "0000000000", false}, {1, "1100000000", true}, {3, "1100000100", true},
-        {4, "1110001110", true},  {5, "1110001110", true}, {6, "1111001110", true},
-        {8, "1111101110", true},  {9, "1111111110", true}, {22, "1111111110", true}, {23, "1111111111", true}, {123, "1111111111", true},
+        {0, "0000000000", false}, {1, "1100000000", true},   {3, "1100000100", true},
+        {4, "1110001110", true},  {5, "1110001110", true},   {6, "1111001110", true},
+        {8, "1111101110", true},  {9, "1111111110", true},   {22, "1111111110", true},
+        {23, "1111111111", true}, {123, "1111111111", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytesLeft);

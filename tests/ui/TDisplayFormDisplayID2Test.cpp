@@ -36,8 +36,10 @@ std::vector<std::string> BlockLines(const std::string &text, int number) {
     bool in = false;
     std::string title = "Block " + std::to_string(number) + ",";
     for (const std::string &line : Lines(text)) {
-        if (line.compare(0, title.size(), title) == 0) in = true;
-        else if (line.compare(0, 6, "------") == 0) in = false;
+        if (line.compare(0, title.size(), title) == 0)
+            in = true;
+        else if (line.compare(0, 6, "------") == 0)
+            in = false;
         if (in && line.find("Checksum:") == std::string::npos) lines.push_back(line);
     }
     return lines;
@@ -48,10 +50,14 @@ std::set<std::string> Failures(const std::string &text) {
     std::set<std::string> failures;
     bool in = false;
     for (const std::string &line : Lines(text)) {
-        if (line == "Failures:") in = true;
-        else if (line.compare(0, 15, "EDID conformity") == 0) in = false;
-        else if (in && line.compare(0, 4, "    ") == 0 && line[4] != ' ') failures.insert(line);
-        else if (in && line.compare(0, 2, "  ") == 0 && line[2] != ' ') failures.insert(line);
+        if (line == "Failures:")
+            in = true;
+        else if (line.compare(0, 15, "EDID conformity") == 0)
+            in = false;
+        else if (in && line.compare(0, 4, "    ") == 0 && line[4] != ' ')
+            failures.insert(line);
+        else if (in && line.compare(0, 2, "  ") == 0 && line[2] != ' ')
+            failures.insert(line);
     }
     return failures;
 }
@@ -110,8 +116,8 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     }
 
     // The data blocks after the timings keep their bytes, moved up by the new timing's 20.
-    const Bytes in(edid.begin() + 128, edid.begin() + 256), out(saved.begin() + 128,
-                                                                saved.begin() + 256);
+    const Bytes in(edid.begin() + 128, edid.begin() + 256),
+        out(saved.begin() + 128, saved.begin() + 256);
     // Version, use case and extension count kept; the section length is that of the blocks,
     // 23 + 20 + 12 + 24 bytes (the zero filler after them is not kept).
     EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), Bytes({0x70, 0x20, 79, 0x02, 0x00}));
@@ -127,9 +133,10 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     std::vector<std::string> after = BlockLines(DecoderRun::Decode(saved), 1);
     ASSERT_EQ(after.size(), before.size() + 3);
     auto second = std::find_if(after.begin() + 1, after.end(), [&](const std::string &line) {
-        return line.find("DTD:") != std::string::npos && line != *std::find_if(
-                   after.begin(), after.end(),
-                   [](const std::string &l) { return l.find("DTD:") != std::string::npos; });
+        return line.find("DTD:") != std::string::npos &&
+               line != *std::find_if(after.begin(), after.end(), [](const std::string &l) {
+                   return l.find("DTD:") != std::string::npos;
+               });
     });
     ASSERT_NE(second, after.end());
     EXPECT_NE(second->find("2560x1600  120.0"), std::string::npos) << *second;
