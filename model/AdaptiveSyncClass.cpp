@@ -36,12 +36,13 @@ unsigned char DurationByte(int hundredths) {
     return hundredths == Unset ? 0 : (unsigned char)(hundredths / AdaptiveSyncClass::DurationStep);
 }
 
+// A rate not entered yet shows as nothing, as in its edit.
 std::string Rate(int hz) {
-    return InRange(hz, 0, AdaptiveSyncClass::MaxRefreshRateLimit) ? std::to_string(hz) : "-";
+    return hz == Unset ? "" : std::to_string(hz);
 }
 
 std::string Milliseconds(int hundredths) {
-    if (hundredths == Unset) return "-";
+    if (hundredths == Unset) return "";
     char text[16];
     std::snprintf(text, sizeof text, "%d.%02d", hundredths / 100, hundredths % 100);
     return text;

@@ -75,7 +75,7 @@ class AdaptiveSyncClass : public ItemClass {
     std::string GetDescriptorText(int index) const;
     // The data block list's summary: the descriptors' ranges ("48-144 Hz").
     bool GetSummaryText(char *buffer, int size) const;
-    // A descriptor's range alone ("48-144 Hz"), empty rates shown as "-".
+    // A descriptor's range alone ("48-144 Hz"); a rate not entered shows as nothing.
     std::string GetRangeText(int index) const;
 
   private:

@@ -27,12 +27,13 @@ void WriteClock(unsigned char *p, int kHz) {
     p[2] = (unsigned char)(value >> 16 & 0xFF);
 }
 
+// A value not entered yet shows as nothing, as in its edit.
 std::string Number(int value) {
-    return value == Unset ? "-" : std::to_string(value);
+    return value == Unset ? "" : std::to_string(value);
 }
 
 std::string MHz(int kHz) {
-    if (kHz == Unset) return "-";
+    if (kHz == Unset) return "";
     char text[24];
     std::snprintf(text, sizeof text, "%d.%03d", kHz / 1000, kHz % 1000);
     return text;

@@ -111,7 +111,7 @@ TEST(DynamicRangeLimitsClass, Validity) {
 TEST(DynamicRangeLimitsClass, NewBlockWaitsForItsValues) {
     DynamicRangeLimitsClass e;
     EXPECT_FALSE(e.IsValid());
-    EXPECT_EQ(e.GetText(), "V rate --- Hz, pixel clock --- MHz, seamless");
+    EXPECT_EQ(e.GetText(), "V rate - Hz, pixel clock - MHz, seamless");
     e.SetMinPixelClock(25000);
     e.SetMaxPixelClock(600000);
     e.SetMinVRate(48);

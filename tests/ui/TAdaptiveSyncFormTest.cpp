@@ -62,7 +62,7 @@ TEST(TAdaptiveSyncForm, NewBlockWaitsForBothRates) {
     EXPECT_TRUE(f.SeamlessCheckBox.IsChecked());
     EXPECT_TRUE(f.VTotalRadioButton0.IsChecked());
     EXPECT_FALSE(f.DescriptorComboBox.IsEnabled());
-    EXPECT_EQ(w.Lines(), std::vector<std::string>{"1: --- Hz"});
+    EXPECT_EQ(w.Lines(), std::vector<std::string>{"1: - Hz"});
     EXPECT_FALSE(w.CanOK());
     Type(f.MinVRate, "48");
     EXPECT_FALSE(w.CanOK());
