@@ -52,6 +52,7 @@ const Scene Scenes[] = {
     {"tiled-new", OpenTiledNew},
     {"tiled-filled", OpenTiledFilled},
     {"tiled-invalid", OpenTiledInvalid},
+    {"tiled-v2", OpenTiledVersion2},
     {"speaker-preset", OpenSpeakerPreset},
     {"speaker-all", OpenSpeakerAll},
     {"speaker-none", OpenSpeakerNone},

@@ -2,8 +2,10 @@
 #include "Scenes.h"
 #include "model/AdaptiveSyncClass.h"
 #include "model/DynamicRangeLimitsClass.h"
+#include "model/TiledDisplayTopologyClass.h"
 #include "ui/forms/TAdaptiveSyncForm.h"
 #include "ui/forms/TDynamicRangeLimitsForm.h"
+#include "ui/forms/TTiledDisplayTopologyForm.h"
 
 // A new block: one descriptor without rates, OK disabled.
 void OpenAdaptiveSyncNew() {
@@ -46,4 +48,15 @@ void OpenRangeLimitsInvalid() {
     e.SetMinVRate(48);
     e.SetMaxVRate(1024);
     OpenElementWindow<TDynamicRangeLimitsForm>(e);
+}
+
+// A DisplayID 2.x topology: the right half of a 5K panel, its ID in the OUI form.
+void OpenTiledVersion2() {
+    const unsigned char block[] = {0x28, 0x00, 0x16, 0x89, 0x10, 0x10, 0x00, 0xFF, 0x09,
+                                   0x3F, 0x0B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10,
+                                   0xFA, 0x12, 0xAE, 0x87, 0xD6, 0x12, 0x00};
+    TiledDisplayTopologyClass topology = Decoded(
+        TiledDisplayTopologyClass(TiledDisplayTopologyClass::Version2), block, sizeof block);
+    topology.SetDefaultProductID("00-10-FA AE12");
+    OpenElementWindow<TTiledDisplayTopologyForm>(topology);
 }
