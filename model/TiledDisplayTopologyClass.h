@@ -2,13 +2,20 @@
 
 #include "model/ItemClass.h"
 
-// A DisplayID tiled display topology block (tag 0x12, 25 bytes): where this tile sits in a grid
-// of tiles, its size and bezels, and the ID of the topology it belongs to.
+// A DisplayID tiled display topology block (25 bytes): where this tile sits in a grid of tiles,
+// its size and bezels, and the ID of the topology it belongs to. Version 1 sections give it tag
+// 0x12 and name the topology's vendor by three PNP letters ("DEL40F5" with the product code);
+// DisplayID 2.x sections give it tag 0x28 and name the vendor by its IEEE OUI ("00-10-FA 40F5").
+// A 2.x block keeps what it was read with (revision byte, bezel flag, reserved bits, payload
+// after the 22 bytes) so that an unedited one is written back byte for byte.
 class TiledDisplayTopologyClass : public ItemClass {
   public:
     static const int BlockSize = 25;
+    enum Version { Version1 = 1, Version2 = 2 };
+    static constexpr int Version1Tag = 0x12;
+    static constexpr int Version2Tag = 0x28;
 
-    TiledDisplayTopologyClass();
+    explicit TiledDisplayTopologyClass(int version = Version1);
 
     bool Read(const unsigned char *data, int size) override;
     bool Write(unsigned char *data, int size) override;
@@ -60,6 +67,9 @@ class TiledDisplayTopologyClass : public ItemClass {
     bool IsSerialIDValid() const;
     bool IsValid() const;
 
+    int GetVersion() const { return Version; }
+    // The characters of a whole product ID of this block's version.
+    int GetProductIDLength() const;
     bool GetProductID(char *buffer, int size) const;
     bool SetProductID(const char *text);
     bool SetDefaultProductID(const char *text);
@@ -69,6 +79,13 @@ class TiledDisplayTopologyClass : public ItemClass {
     bool SetSerialID(long long value);
 
   private:
+    static constexpr int IDSize = 16;
+    static constexpr int MaxExtra = 96; // payload after the 22 bytes a 2.x block may carry
+
+    void ReadID(const unsigned char *data);
+    void WriteID(unsigned char *data) const;
+
+    int Version;
     int PhysicalEnclosures;
     int SingleTileBehavior;
     int MultipleTileBehavior;
@@ -83,7 +100,13 @@ class TiledDisplayTopologyClass : public ItemClass {
     int BottomBezelSize;
     int RightBezelSize;
     int LeftBezelSize;
-    char ProductID[8];
-    char DefaultProductID[8];
+    char ProductID[IDSize];
+    char DefaultProductID[IDSize];
     long long SerialID;
+    // Kept from a 2.x block as read.
+    int Revision;
+    bool BezelPresent; // follows the pixel multiplier once that is set
+    int ReservedBit;   // byte 3 bit 5
+    int ExtraCount;
+    unsigned char ExtraBytes[MaxExtra];
 };

@@ -90,6 +90,16 @@ void OpenTiledInvalid();
 void OpenSpeakerPreset();
 void OpenSpeakerAll();
 void OpenSpeakerNone();
+// The adaptive sync window: a new block, a real block of two descriptors, invalid input. The
+// dynamic range limits window: new, filled, invalid. The tiled display topology window on a
+// DisplayID 2.x block.
+void OpenAdaptiveSyncNew();
+void OpenAdaptiveSyncTwo();
+void OpenAdaptiveSyncInvalid();
+void OpenRangeLimitsNew();
+void OpenRangeLimitsFilled();
+void OpenRangeLimitsInvalid();
+void OpenTiledVersion2();
 
 // The audio format windows: the list full, empty and without room; the format window for LPCM,
 // AC-3, DTS-HD, format code 0 and an invalid bit rate.

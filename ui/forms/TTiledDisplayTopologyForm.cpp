@@ -13,9 +13,11 @@ const int SizeLength = 5;
 const int BezelLength = 3;
 const int ProductIDLength = 7;
 const int SerialIDLength = 10;
+const int WholeIDSize = 16; // the longer 2.x ID with its NUL
 // The widest product ID the edit is made to show whole: three wide letters and four wide
-// hexadecimal digits.
+// hexadecimal digits; in a 2.x block, the OUI's six digits and the product code's four.
 const char WidestProductID[] = "WWWDDDD";
+const char WidestOUIProductID[] = "DD-DD-DD DDDD";
 
 const char *const BezelCaptions[] = {"Multiplier:", "Top:", "Bottom:", "Right:", "Left:"};
 
@@ -76,6 +78,14 @@ TTiledDisplayTopologyForm::TTiledDisplayTopologyForm(Form *owner)
     Layout();
     CenterOnOwner();
     OnShow = [this] { Refresh(nullptr); };
+}
+
+void TTiledDisplayTopologyForm::SetElement(TiledDisplayTopologyClass *topology) {
+    Topology = topology;
+    if (!Topology || Topology->GetVersion() == TiledDisplayTopologyClass::Version1) return;
+    ProductID.SetMaxLength(Topology->GetProductIDLength());
+    Layout();
+    CenterOnOwner();
 }
 
 void TTiledDisplayTopologyForm::CreateControls() {
@@ -168,7 +178,8 @@ int TTiledDisplayTopologyForm::GetGroupWidth() const {
                                 TextWidth(pair->Separator->GetText()));
     int column = GetLabelColumn();
     row = std::max(row, column + EditWidth(PixelMultiplier));
-    int productID = EditWidth(ProductID, WidestProductID);
+    bool oui = Topology && Topology->GetVersion() == TiledDisplayTopologyClass::Version2;
+    int productID = EditWidth(ProductID, oui ? WidestOUIProductID : WidestProductID);
     row = std::max(row, column + productID + M.SmallGap + M.ButtonWidth);
     row = std::max(row, column + EditWidth(SerialID));
     int width = row + 2 * M.GroupInset;
@@ -300,7 +311,7 @@ void TTiledDisplayTopologyForm::Refresh(const Control *group) {
             ShowValue(*number.Input, FormatInt((Topology->*number.Get)()),
                       (Topology->*number.IsValid)());
     if (!group || group == &TopologyIDGroupBox) {
-        char text[ProductIDLength + 1];
+        char text[WholeIDSize];
         Topology->GetProductID(text, sizeof text);
         ShowValue(ProductID, text, Topology->IsProductIDValid());
         ShowValue(SerialID, FormatFixed(Topology->GetSerialID(), SerialIDLength, 0),

@@ -31,7 +31,8 @@ class TTiledDisplayTopologyForm : public TCommonForm {
 
     explicit TTiledDisplayTopologyForm(Form *owner);
 
-    void SetElement(TiledDisplayTopologyClass *topology) { Topology = topology; }
+    // A 2.x topology shows its ID in the OUI form, in an edit made for it.
+    void SetElement(TiledDisplayTopologyClass *topology);
     // Shows the topology in one group's controls, or in all of them for null.
     void Refresh(const Control *group);
 

@@ -14,6 +14,10 @@ void Edit::SetTextColor(COLORREF color) {
     InvalidateRect(GetHandle(), nullptr, TRUE);
 }
 
+void Edit::SetMaxLength(int maxLength) {
+    SendMessageA(GetHandle(), EM_LIMITTEXT, maxLength, 0);
+}
+
 int Edit::GetMaxLength() const {
     return static_cast<int>(SendMessageA(GetHandle(), EM_GETLIMITTEXT, 0, 0));
 }

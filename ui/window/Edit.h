@@ -11,6 +11,8 @@ class Edit : public Control {
     bool Create(Form &owner, int maxLength, bool upperCase = false);
     void SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return TextColor; }
+    // The most characters the user can type; a text set in code is not cut.
+    void SetMaxLength(int maxLength);
     int GetMaxLength() const;
 
     std::function<void()> OnChange;
