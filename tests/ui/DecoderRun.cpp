@@ -7,6 +7,10 @@
 namespace {
 
 const char DecoderPath[] = "Z:\\usr\\bin\\edid-decode";
+const char DecoderUnixPath[] = "/usr/bin/edid-decode";
+const char ShellPath[] = "Z:\\bin\\sh";
+const int PollMilliseconds = 20;
+const int MaxWaitMilliseconds = 20000;
 
 // Wine's own function, which gives the Linux path of a Windows one; null outside Wine.
 using UnixName = char *(CDECL *)(const WCHAR *);
@@ -37,34 +41,35 @@ bool IsAvailable() {
            GetFileAttributesA(DecoderPath) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Wine starts a Linux program without the Windows side's standard handles and without a
+// process to wait for: a shell writes the output to a file and renames it when done, and the
+// test waits for that name.
 std::string Decode(const std::vector<unsigned char> &edid, bool check) {
     if (!IsAvailable()) return "";
     TempFolder folder;
-    std::string input = folder.File("edid.bin"), output = folder.File("decoded.txt");
+    std::string input = folder.File("edid.bin"), output = folder.File("decoded.txt"),
+                done = folder.File("decoded.done");
     if (!WriteBytes(input, edid)) return "";
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE out = CreateFileA(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                             CREATE_ALWAYS, 0, nullptr);
-    if (out == INVALID_HANDLE_VALUE) return "";
+    std::string out = UnixPath(output), in = UnixPath(input);
+    std::string command = std::string(ShellPath) + " -c \"" + DecoderUnixPath +
+                          (check ? " --check " : " ") + in + " >" + out + " 2>&1; mv " + out +
+                          " " + out.substr(0, out.size() - 4) + ".done\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = out;
-    startup.hStdError = out;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    std::string command = std::string(DecoderPath) + (check ? " --check " : " ") + UnixPath(input);
     PROCESS_INFORMATION process = {};
-    bool started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                  &startup, &process);
-    if (started) {
-        WaitForSingleObject(process.hProcess, INFINITE);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return "";
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    for (int waited = 0; waited < MaxWaitMilliseconds; waited += PollMilliseconds) {
+        if (GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            std::vector<unsigned char> text = ReadBytes(done);
+            return std::string(text.begin(), text.end());
+        }
+        Sleep(PollMilliseconds);
     }
-    CloseHandle(out);
-    if (!started) return "";
-    std::vector<unsigned char> text = ReadBytes(output);
-    return std::string(text.begin(), text.end());
+    return "";
 }
 
 } // namespace DecoderRun

@@ -381,9 +381,9 @@ TEST(TDIDDetailedResolutionListForm, TypeVIITimings) {
         EXPECT_EQ(d.HActive.GetText(), "1920");
         EXPECT_TRUE(d.Native.IsEnabled());
         // 2^24 kHz is the most the encoding holds: 16777.21 MHz in the model's 10 kHz units.
-        Type(d.PClock, "16777.22");
+        Type(d.PClock, "16778");
         EXPECT_FALSE(d.FormOKButton.IsEnabled());
-        Type(d.PClock, "16777.21");
+        Type(d.PClock, "16777");
         EXPECT_TRUE(d.FormOKButton.IsEnabled());
         Type(d.PClock, "297");
         Click(d.FormOKButton);

@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 
 #include "model/ExtensionBlockClass.h"
+#include "model/ListRows.h"
 #include "model/FreeSyncRangeClass.h"
 #include "testbed/Fixtures.h"
 #include "ui/forms/TAddDID2DataForm.h"
@@ -463,6 +464,15 @@ Bytes PanelBlock() {
     return Bytes(edid.begin() + 128, edid.begin() + 256);
 }
 
+// The kind column of the data block rows the window draws, one per row of its list box.
+Rows_ DIDKinds(ExtensionBlockClass &block, TExtensionBlockForm &f) {
+    Rows_ kinds;
+    for (const ListRows::Row &row : ListRows::DataBlocks(block.GetDIDDataList()))
+        kinds.push_back(row.IsElement ? row.Columns[ListRows::Kind] : row.GetText());
+    EXPECT_EQ(static_cast<int>(kinds.size()), f.DIDDataListBox.GetCount());
+    return kinds;
+}
+
 std::string DIDButtons(TExtensionBlockForm &f) {
     return ListButtons(f.DIDDataAddButton, f.DIDDataEditButton, f.DIDDataDeleteButton,
                        f.DIDDataDeleteAllButton, f.DIDDataResetButton, f.DIDDataUpButton,
@@ -480,14 +490,14 @@ TEST(TExtensionBlockForm, DisplayID2Block) {
     EXPECT_EQ(f.ExtensionTypeComboBox.GetItemIndex(), ExtensionBlockClass::DisplayID2);
     EXPECT_EQ(w.Shown(), "00010");
     EXPECT_EQ(f.DIDDataGroupBox.GetText(), " Data blocks (62 bytes left) ");
-    EXPECT_EQ(Rows(f.DIDDataListBox),
+    EXPECT_EQ(DIDKinds(w.Block, f),
               Rows_({"Detailed resolutions", "Range limits", "CEA-861 data blocks"}));
     EXPECT_FALSE(w.IsGrey(f.DIDDataListBox, 0));
     EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 1));
     EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 2));
     EXPECT_FALSE(f.ExtensionResetButton.IsEnabled());
     ClickRow(f.DIDDataListBox, 0);
-    EXPECT_EQ(DIDButtons(f), "1111101");
+    EXPECT_EQ(DIDButtons(f), "1111001");
     ModalDriver::Expectation list = InWindow<TDIDDetailedResolutionListForm>(
         "Detailed Resolutions", [](TDIDDetailedResolutionListForm &l) {
             ASSERT_EQ(l.DetailedListBox.GetCount(), 1);
@@ -528,8 +538,8 @@ TEST(TExtensionBlockForm, DisplayID2AddMoveDeleteReset) {
     Click(f.DIDDataAddButton);
     EXPECT_TRUE(add.Ran());
     EXPECT_TRUE(list.Ran());
-    EXPECT_EQ(Rows(f.DIDDataListBox), Rows_({"Detailed resolutions", "Range limits",
-                                             "CEA-861 data blocks", "Detailed resolutions"}));
+    EXPECT_EQ(DIDKinds(w.Block, f), Rows_({"Detailed resolutions", "Range limits",
+                                           "CEA-861 data blocks", "Detailed resolutions"}));
     EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 3);
     Bytes added = Encode(w.Block);
     EXPECT_EQ(added[2], 23 + 12 + 24 + 3);
@@ -541,7 +551,7 @@ TEST(TExtensionBlockForm, DisplayID2AddMoveDeleteReset) {
     EXPECT_FALSE(f.ExtensionResetButton.IsEnabled());
     ClickRow(f.DIDDataListBox, 0);
     Click(f.DIDDataDownButton);
-    EXPECT_EQ(Rows(f.DIDDataListBox),
+    EXPECT_EQ(DIDKinds(w.Block, f),
               Rows_({"Range limits", "Detailed resolutions", "CEA-861 data blocks"}));
     EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 1);
     Bytes moved = Encode(w.Block);
@@ -561,7 +571,7 @@ TEST(TExtensionBlockForm, NewDisplayID2Block) {
     TExtensionBlockForm &f = w.Window;
     Choose(f.ExtensionTypeComboBox, ExtensionBlockClass::DisplayID2);
     EXPECT_EQ(w.Shown(), "00010");
-    EXPECT_EQ(Rows(f.DIDDataListBox), Rows_({"Detailed resolutions"}));
+    EXPECT_EQ(DIDKinds(w.Block, f), Rows_({"Detailed resolutions"}));
     EXPECT_EQ(f.DIDDataGroupBox.GetText(), " Data blocks (118 bytes left) ");
     Bytes out = Encode(w.Block);
     EXPECT_EQ(Bytes(out.begin(), out.begin() + 9),
