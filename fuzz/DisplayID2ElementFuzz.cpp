@@ -20,7 +20,8 @@ std::vector<unsigned char> WithTag(const unsigned char *data, size_t size, int t
 
 // An element that reads a block writes back exactly the bytes it read, its header's length
 // worth, into a space of that size.
-template <class Element> void WritesWhatItRead(Element &element, const std::vector<unsigned char> &block) {
+template <class Element>
+void WritesWhatItRead(Element &element, const std::vector<unsigned char> &block) {
     int size = element.GetSize();
     FUZZ_CHECK(size >= 3 && size <= static_cast<int>(block.size()));
     FUZZ_CHECK(size == 3 + block[2]);
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         char summary[64];
         FUZZ_CHECK(limits.GetSummaryText(summary, sizeof summary));
         FUZZ_CHECK(!limits.GetText().empty());
-        FUZZ_CHECK(limits.IsMinPixelClockValid() || limits.GetMinPixelClock() > limits.GetMaxPixelClock());
+        FUZZ_CHECK(limits.IsMinPixelClockValid() ||
+                   limits.GetMinPixelClock() > limits.GetMaxPixelClock());
     }
 
     block = WithTag(data, size, TiledDisplayTopologyClass::Version2Tag);

@@ -80,12 +80,12 @@ class AdaptiveSyncClass : public ItemClass {
 
   private:
     struct Descriptor {
-        int Flags;        // byte 0: the flag bits, reserved ones included
-        int Increase;     // byte 1, in 1/100 ms
-        int MinRate;      // byte 2
-        int MaxRate;      // bytes 3 and 4 bits 1-0, plus one
-        int Byte4;        // byte 4 without the rate's bits
-        int Decrease;     // byte 5, in 1/100 ms
+        int Flags;    // byte 0: the flag bits, reserved ones included
+        int Increase; // byte 1, in 1/100 ms
+        int MinRate;  // byte 2
+        int MaxRate;  // bytes 3 and 4 bits 1-0, plus one
+        int Byte4;    // byte 4 without the rate's bits
+        int Decrease; // byte 5, in 1/100 ms
         unsigned char Extra[MaxExtraBytes];
     };
 

@@ -8,8 +8,8 @@
 namespace {
 
 const int RevisionMask = 7;
-const int SeamlessBit = 0x80;     // byte 11
-const int MaxVRateHighMask = 3;   // byte 11 bits 1-0, in a wide revision
+const int SeamlessBit = 0x80;   // byte 11
+const int MaxVRateHighMask = 3; // byte 11 bits 1-0, in a wide revision
 
 bool InRange(int value, int min, int max) {
     return value >= min && value <= max;

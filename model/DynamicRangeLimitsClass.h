@@ -18,11 +18,11 @@ class DynamicRangeLimitsClass : public ItemClass {
     static constexpr int MaxPayload = 255; // what the length byte can announce
 
     // Ranges of the fields.
-    static constexpr int PixelClockLimit = 1 << 24;      // three bytes, plus one, in kHz
-    static constexpr int MinVRateLimit = 255;            // one byte, in Hz
-    static constexpr int MaxVRateLimit = 255;            // revision 0
-    static constexpr int WideMaxVRateLimit = 1023;       // ten bits from revision 1 on
-    static constexpr int WideRevision = 1;               // the revision that has them
+    static constexpr int PixelClockLimit = 1 << 24; // three bytes, plus one, in kHz
+    static constexpr int MinVRateLimit = 255;       // one byte, in Hz
+    static constexpr int MaxVRateLimit = 255;       // revision 0
+    static constexpr int WideMaxVRateLimit = 1023;  // ten bits from revision 1 on
+    static constexpr int WideRevision = 1;          // the revision that has them
 
     // A new block, of the revision with the ten-bit maximum rate: no clocks or rates yet,
     // seamless.

@@ -43,8 +43,9 @@ int ByteValue(const char *text, int first) {
 } // namespace
 
 TiledDisplayTopologyClass::TiledDisplayTopologyClass(int version)
-    : Version(version == Version2 ? Version2 : Version1), PhysicalEnclosures(1), SingleTileBehavior(1), MultipleTileBehavior(1), HTiles(1), VTiles(1),
-      HLocation(1), VLocation(1), HSize(Unset), VSize(Unset), PixelMultiplier(0), TopBezelSize(0),
+    : Version(version == Version2 ? Version2 : Version1), PhysicalEnclosures(1),
+      SingleTileBehavior(1), MultipleTileBehavior(1), HTiles(1), VTiles(1), HLocation(1),
+      VLocation(1), HSize(Unset), VSize(Unset), PixelMultiplier(0), TopBezelSize(0),
       BottomBezelSize(0), RightBezelSize(0), LeftBezelSize(0), ProductID(), DefaultProductID(),
       SerialID(Unset64), Revision(0), BezelPresent(false), ReservedBit(0), ExtraCount(0),
       ExtraBytes() {}

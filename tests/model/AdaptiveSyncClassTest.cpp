@@ -105,14 +105,14 @@ TEST(AdaptiveSyncClass, EncodingLimitsAndCarriedBits) {
 TEST(AdaptiveSyncClass, EditsChangeOnlyTheirBits) {
     AdaptiveSyncClass e;
     ASSERT_TRUE(ReadBlock(e, "2B 00 06 D1 04 30 8F FC 08"));
-    e.SetMaxRefreshRate(0, 600);            // 599 = 0x257: low byte 57, high bits 2
+    e.SetMaxRefreshRate(0, 600); // 599 = 0x257: low byte 57, high bits 2
     e.SetMinRefreshRate(0, 40);
-    e.SetSeamlessTransition(0, true);       // clears bit 4
+    e.SetSeamlessTransition(0, true); // clears bit 4
     e.SetVTotal(0, AdaptiveSyncClass::FixedAverageAndAdaptive);
     e.SetNativeRange(0, false);
     e.SetIncreaseWithoutJitter(0, true);
     e.SetDecreaseWithoutJitter(0, true);
-    e.SetDurationIncrease(0, 150);          // 6 quarters
+    e.SetDurationIncrease(0, 150); // 6 quarters
     e.SetDurationDecrease(0, 25);
     EXPECT_TRUE(e.IsValid());
     EXPECT_EQ(Written(e), "2B 00 06 E6 06 28 57 FE 01");
@@ -125,8 +125,8 @@ TEST(AdaptiveSyncClass, Validity) {
         int min, max;
         bool minValid, maxValid;
     } rates[] = {
-        {48, 144, true, true},   {144, 48, false, false}, {1, 1024, true, true},
-        {0, 144, false, true},   {256, 300, false, true}, {48, 1025, true, false},
+        {48, 144, true, true},    {144, 48, false, false},  {1, 1024, true, true},
+        {0, 144, false, true},    {256, 300, false, true},  {48, 1025, true, false},
         {Unset, 60, false, true}, {48, Unset, true, false}, {255, 255, true, true},
     };
     for (const Case &c : rates) {
@@ -138,8 +138,8 @@ TEST(AdaptiveSyncClass, Validity) {
         EXPECT_EQ(e.IsMaxRefreshRateValid(0), c.maxValid);
         EXPECT_EQ(e.IsValid(), c.minValid && c.maxValid);
     }
-    const std::pair<int, bool> durations[] = {{0, true},     {25, true},    {6375, true},
-                                              {6400, false}, {10, false},   {-25, false},
+    const std::pair<int, bool> durations[] = {{0, true},     {25, true},  {6375, true},
+                                              {6400, false}, {10, false}, {-25, false},
                                               {Unset, false}};
     for (const auto &d : durations) {
         SCOPED_TRACE(d.first);
@@ -168,11 +168,11 @@ TEST(AdaptiveSyncClass, NewBlockWaitsForItsRates) {
 
 TEST(AdaptiveSyncClass, RefusalsChangeNothing) {
     const char *refused[] = {
-        "2B 00",                         // no header
-        "2B 00 05 01 00 30 8F 00",       // no whole descriptor
-        "2B 10 06 01 00 30 8F 00 00",    // descriptors of 7 bytes, only 6 given
-        "2C 00 06 01 00 30 8F 00 00",    // another tag
-        "2B 00 0C 01 00 30 8F 00 00",    // the length runs past the bytes given
+        "2B 00",                      // no header
+        "2B 00 05 01 00 30 8F 00",    // no whole descriptor
+        "2B 10 06 01 00 30 8F 00 00", // descriptors of 7 bytes, only 6 given
+        "2C 00 06 01 00 30 8F 00 00", // another tag
+        "2B 00 0C 01 00 30 8F 00 00", // the length runs past the bytes given
     };
     for (const char *block : refused) {
         SCOPED_TRACE(block);

@@ -17,8 +17,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const int SectionStart = 5;  // data blocks of a DisplayID extension block start at byte 5
-const int SectionMax = 121;  // and end before the section checksum and the block checksum
+const int SectionStart = 5; // data blocks of a DisplayID extension block start at byte 5
+const int SectionMax = 121; // and end before the section checksum and the block checksum
 const int FirstVersion2 = 0x20;
 
 // The data blocks of one tag in the DisplayID 2.x sections of an EDID, in order.

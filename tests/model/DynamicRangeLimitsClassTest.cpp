@@ -94,7 +94,8 @@ TEST(DynamicRangeLimitsClass, Validity) {
         SCOPED_TRACE(testing::Message() << c.minClock << "-" << c.maxClock << " kHz, " << c.minRate
                                         << "-" << c.maxRate << " Hz, revision " << c.revision);
         DynamicRangeLimitsClass e;
-        ASSERT_TRUE(ReadBlock(e, std::string("25 ") + c.revision + " 09 00 00 00 00 00 00 00 00 00"));
+        ASSERT_TRUE(
+            ReadBlock(e, std::string("25 ") + c.revision + " 09 00 00 00 00 00 00 00 00 00"));
         e.SetMinPixelClock(c.minClock);
         e.SetMaxPixelClock(c.maxClock);
         e.SetMinVRate(c.minRate);

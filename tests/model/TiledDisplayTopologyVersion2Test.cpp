@@ -15,7 +15,8 @@ using Tiled = TiledDisplayTopologyClass;
 
 // The right half of a 5K panel: 2 x 1 tiles at 2,1, 2560x2880, OUI 00-10-FA, product AE12,
 // serial 1234567.
-const char RightHalf[] = "28 00 16 89 10 10 00 FF 09 3F 0B 00 00 00 00 00 00 10 FA 12 AE 87 D6 12 00";
+const char RightHalf[] =
+    "28 00 16 89 10 10 00 FF 09 3F 0B 00 00 00 00 00 00 10 FA 12 AE 87 D6 12 00";
 
 std::string ProductID(const Tiled &t) {
     char text[32];
@@ -110,8 +111,9 @@ TEST(TiledDisplayTopologyVersion2, NewBlock) {
 
 TEST(TiledDisplayTopologyVersion2, ProductIDForm) {
     const std::pair<const char *, bool> cases[] = {
-        {"00-10-FA 1234", true},  {"ac-de-48 abcd", true},  {"00-10-FA 123", false},
-        {"00-10-FA-1234", false}, {"0010FA 1234xx", false}, {"00-10-FG 1234", false},
+        {"00-10-FA 1234", true},  {"ac-de-48 abcd", true},
+        {"00-10-FA 123", false},  {"00-10-FA-1234", false},
+        {"0010FA 1234xx", false}, {"00-10-FG 1234", false},
         {"DEL40F5", false},       {"", false},
     };
     for (const auto &c : cases) {

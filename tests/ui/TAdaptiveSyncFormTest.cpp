@@ -157,7 +157,7 @@ TEST(TAdaptiveSyncForm, RateInput) {
         TAdaptiveSyncForm &f = w.Window;
         Type(f.*c.edit, c.typed);
         int stored = c.edit == &TAdaptiveSyncForm::MinVRate ? w.Element.GetMinRefreshRate(0)
-                                                             : w.Element.GetMaxRefreshRate(0);
+                                                            : w.Element.GetMaxRefreshRate(0);
         EXPECT_EQ(stored, c.stored);
         EXPECT_EQ(w.IsRed(f.MinVRate), c.minRed);
         EXPECT_EQ(w.IsRed(f.MaxVRate), c.maxRed);
@@ -173,8 +173,8 @@ TEST(TAdaptiveSyncForm, DurationInput) {
         bool valid;
         const char *shown; // after leaving the edit
     } cases[] = {
-        {"0.25", 25, true, "0.25"},   {"1.5", 150, true, "1.50"},  {"63.75", 6375, true, "63.75"},
-        {"64", 6400, false, "64.00"}, {"0.1", 10, false, "0.10"},  {"", Unset, false, ""},
+        {"0.25", 25, true, "0.25"},   {"1.5", 150, true, "1.50"}, {"63.75", 6375, true, "63.75"},
+        {"64", 6400, false, "64.00"}, {"0.1", 10, false, "0.10"}, {"", Unset, false, ""},
         {"2x", 200, false, "2x"},     {"007", 700, true, "7.00"},
     };
     for (const Case &c : cases) {
@@ -248,13 +248,17 @@ TEST(TAdaptiveSyncForm, TabOrder) {
         AdaptiveSyncWindow w(block);
         TAdaptiveSyncForm &f = w.Window;
         std::vector<HWND> stops = KeyboardChecks::TabCycle(f);
-        std::vector<Control *> expected = {
-            &f.MinVRate,        &f.MaxVRate,
-            &f.NativeRangeCheckBox, &f.SeamlessCheckBox,
-            &f.VTotalRadioButton1,  &f.DurationIncrease,
-            &f.IncreaseJitterCheckBox, &f.DurationDecrease,
-            &f.DecreaseJitterCheckBox, &f.FormOKButton,
-            &f.FormCancelButton};
+        std::vector<Control *> expected = {&f.MinVRate,
+                                           &f.MaxVRate,
+                                           &f.NativeRangeCheckBox,
+                                           &f.SeamlessCheckBox,
+                                           &f.VTotalRadioButton1,
+                                           &f.DurationIncrease,
+                                           &f.IncreaseJitterCheckBox,
+                                           &f.DurationDecrease,
+                                           &f.DecreaseJitterCheckBox,
+                                           &f.FormOKButton,
+                                           &f.FormCancelButton};
         if (block == TwoDescriptors) expected.insert(expected.begin(), &f.DescriptorComboBox);
         std::vector<HWND> handles;
         for (Control *c : expected)
@@ -268,21 +272,21 @@ TEST(TAdaptiveSyncForm, Layout) {
     AdaptiveSyncWindow w(TwoDescriptors);
     TAdaptiveSyncForm &f = w.Window;
     const CommonMetrics &m = f.GetMetrics();
-    EXPECT_TRUE(LayoutChecks::GroupHolds(f.DescriptorGroupBox, m.TextHeight,
-                                         {&f.DescriptorComboBox}));
-    EXPECT_TRUE(LayoutChecks::GroupHolds(
-        f.RangeLimitsGroupBox, m.TextHeight,
-        {&f.VRateLabel, &f.MinVRate, &f.VRateDash, &f.MaxVRate, &f.HzLabel,
-         &f.NativeRangeCheckBox, &f.SeamlessCheckBox}));
+    EXPECT_TRUE(
+        LayoutChecks::GroupHolds(f.DescriptorGroupBox, m.TextHeight, {&f.DescriptorComboBox}));
+    EXPECT_TRUE(
+        LayoutChecks::GroupHolds(f.RangeLimitsGroupBox, m.TextHeight,
+                                 {&f.VRateLabel, &f.MinVRate, &f.VRateDash, &f.MaxVRate, &f.HzLabel,
+                                  &f.NativeRangeCheckBox, &f.SeamlessCheckBox}));
     EXPECT_TRUE(LayoutChecks::GroupHolds(f.VTotalGroupBox, m.TextHeight,
                                          {&f.VTotalRadioButton0, &f.VTotalRadioButton1}));
     EXPECT_TRUE(LayoutChecks::GroupHolds(
         f.DurationGroupBox, m.TextHeight,
         {&f.IncreaseLabel, &f.DurationIncrease, &f.IncreaseMsLabel, &f.IncreaseJitterCheckBox,
          &f.DecreaseLabel, &f.DurationDecrease, &f.DecreaseMsLabel, &f.DecreaseJitterCheckBox}));
-    EXPECT_TRUE(LayoutChecks::ApartInside(
-        f, {&f.DescriptorGroupBox, &f.RangeLimitsGroupBox, &f.VTotalGroupBox, &f.DurationGroupBox,
-            &f.FormOKButton, &f.FormCancelButton}));
+    EXPECT_TRUE(LayoutChecks::ApartInside(f, {&f.DescriptorGroupBox, &f.RangeLimitsGroupBox,
+                                              &f.VTotalGroupBox, &f.DurationGroupBox,
+                                              &f.FormOKButton, &f.FormCancelButton}));
     EXPECT_GE(f.RangeLimitsGroupBox.GetWidth(), m.FormWidth);
     // The duration edits line up, and each row reads left to right.
     EXPECT_EQ(f.DurationIncrease.GetLeft(), f.DurationDecrease.GetLeft());

@@ -113,8 +113,7 @@ TEST(TDynamicRangeLimitsForm, Input) {
         EXPECT_EQ(w.IsRed(f.MaxPixelClock), c.maxClockRed);
         EXPECT_EQ(w.IsRed(f.MinVRate), c.minRateRed);
         EXPECT_EQ(w.IsRed(f.MaxVRate), c.maxRateRed);
-        EXPECT_EQ(w.CanOK(),
-                  !c.minClockRed && !c.maxClockRed && !c.minRateRed && !c.maxRateRed);
+        EXPECT_EQ(w.CanOK(), !c.minClockRed && !c.maxClockRed && !c.minRateRed && !c.maxRateRed);
     }
 }
 

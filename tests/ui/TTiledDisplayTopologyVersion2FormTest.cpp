@@ -1,10 +1,10 @@
 // The tiled display topology window on a DisplayID 2.x block: the topology ID in the OUI form.
 
-#include "ui/forms/TTiledDisplayTopologyForm.h"
 #include "FormDriver.h"
 #include "LayoutChecks.h"
 #include "model/TiledDisplayTopologyClass.h"
 #include "support/BlockBytes.h"
+#include "ui/forms/TTiledDisplayTopologyForm.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +20,8 @@ const COLORREF Red = RGB(255, 0, 0);
 
 // The right half of a 5K panel, OUI 00-10-FA, product AE12; revision 3 and the bezel flag set
 // without a multiplier, which an unedited block keeps.
-const char RightHalf[] = "28 03 16 C9 10 10 00 FF 09 3F 0B 00 00 00 00 00 00 10 FA 12 AE 87 D6 12 00";
+const char RightHalf[] =
+    "28 03 16 C9 10 10 00 FF 09 3F 0B 00 00 00 00 00 00 10 FA 12 AE 87 D6 12 00";
 
 struct Version2Window {
     Version2Window() {
@@ -92,9 +93,8 @@ TEST(TTiledDisplayTopologyVersion2Form, IDFitsItsEdit) {
     EXPECT_TRUE(LayoutChecks::GroupHolds(
         f.TopologyIDGroupBox, f.GetMetrics().TextHeight,
         {&f.ProductIDLabel, &f.ProductID, &f.ProductIDResetButton, &f.SerialIDLabel, &f.SerialID}));
-    EXPECT_TRUE(LayoutChecks::ApartInside(
-        f, {&f.PhysicalEnclosuresGroupBox, &f.TopologyIDGroupBox, &f.FormOKButton,
-            &f.FormCancelButton}));
+    EXPECT_TRUE(LayoutChecks::ApartInside(f, {&f.PhysicalEnclosuresGroupBox, &f.TopologyIDGroupBox,
+                                              &f.FormOKButton, &f.FormCancelButton}));
 }
 
 } // namespace

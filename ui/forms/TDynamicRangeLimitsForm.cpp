@@ -111,9 +111,11 @@ void TDynamicRangeLimitsForm::Refresh(const Control *group) {
     if (!Element) return;
     Updating = true;
     if (!group || group == &RangeLimitsGroupBox) {
-        ShowValue(MinPixelClock, FormatFixed(Element->GetMinPixelClock(), ClockLength, ClockDecimals),
+        ShowValue(MinPixelClock,
+                  FormatFixed(Element->GetMinPixelClock(), ClockLength, ClockDecimals),
                   Element->IsMinPixelClockValid());
-        ShowValue(MaxPixelClock, FormatFixed(Element->GetMaxPixelClock(), ClockLength, ClockDecimals),
+        ShowValue(MaxPixelClock,
+                  FormatFixed(Element->GetMaxPixelClock(), ClockLength, ClockDecimals),
                   Element->IsMaxPixelClockValid());
         ShowValue(MinVRate, FormatInt(Element->GetMinVRate()), Element->IsMinVRateValid());
         ShowValue(MaxVRate, FormatInt(Element->GetMaxVRate()), Element->IsMaxVRateValid());
