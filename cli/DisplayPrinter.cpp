@@ -2,6 +2,7 @@
 
 #include "cli/Console.h"
 #include "cli/JsonText.h"
+#include "model/AdaptiveSyncClass.h"
 #include "model/AudioFormatClass.h"
 #include "model/AudioFormatListClass.h"
 #include "model/BaseBlockLayout.h"
@@ -11,6 +12,7 @@
 #include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DisplayClass.h"
+#include "model/DynamicRangeLimitsClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/HDMISupportClass.h"
@@ -219,6 +221,25 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
             static_cast<DIDDetailedResolutionListClass::Form>(list.GetTimingForm()));
         if (rows[i].IsElement && list.HoldsTimings(i) && list.Get(i, timings))
             Rows(4, ListRows::DIDDetailed(timings, Dash));
+        if (rows[i].IsElement && list.IsVersion2()) PrintDID2Values(list, i);
+    }
+}
+
+// The values of the 2.x data blocks the windows edit besides timings, in words.
+void DisplayPrinter::PrintDID2Values(DIDDataListClass &list, int index) {
+    switch (list.GetKind(index)) {
+    case DID2Kind::RangeLimits: {
+        DynamicRangeLimitsClass limits;
+        if (list.Get(index, limits)) Row(4, limits.GetText());
+        break;
+    }
+    case DID2Kind::AdaptiveSync: {
+        AdaptiveSyncClass sync;
+        if (list.Get(index, sync))
+            for (int d = 0; d < sync.GetCount(); d++)
+                Row(4, sync.GetDescriptorText(d));
+        break;
+    }
     }
 }
 

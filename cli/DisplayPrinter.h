@@ -38,6 +38,7 @@ class DisplayPrinter {
     void PrintExtensionBlock(ExtensionBlockClass &block);
     void PrintCEADataBlocks(CEADataListClass &list);
     void PrintDIDDataBlocks(DIDDataListClass &list);
+    void PrintDID2Values(DIDDataListClass &list, int index);
     void PrintAudioFormats(const ListRows::Rows &rows);
 
     // A group caption as the window's group box shows it, without the blanks around it.

@@ -12,6 +12,9 @@ class AddDID2DataClass : public AddDataClass {
     // The choices by kind, in the order the window offers them.
     static constexpr int DetailedResolutions =
         DID2KindTable::ChoiceOf(DID2Kind::DetailedResolutions);
+    static constexpr int RangeLimits = DID2KindTable::ChoiceOf(DID2Kind::RangeLimits);
+    static constexpr int TiledDisplayTopology = DID2KindTable::ChoiceOf(DID2Kind::TiledTopology);
+    static constexpr int AdaptiveSync = DID2KindTable::ChoiceOf(DID2Kind::AdaptiveSync);
     static constexpr int ChoiceCount = DID2KindTable::OfferedCount();
 
     AddDID2DataClass() : AddDataClass(DID2KindTable::Rows) {}

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "model/AdaptiveSyncClass.h"
 #include "model/DataBlockKindRow.h"
 #include "model/DataBlockKinds.h"
+#include "model/DynamicRangeLimitsClass.h"
+#include "model/TiledDisplayTopologyClass.h"
 
 // The kinds of DisplayID 2.x data block, one row each in kind order: one per tag from 0x20 to
 // 0x2E, then the vendor-specific and CTA-861 blocks and everything else. The names follow the
 // 1.x list's; type VII timings are "Detailed resolutions", edited in the same windows as type I.
 // A new kind that a window edits gets an add position here and a case in the extension block
-// window (EditDID2Data): the range limits, tiled display topology and adaptive sync rows take
-// theirs when their windows are wired in.
+// window (EditDID2Data). The kinds a window edits count only from their full size: a shorter block
+// of their tag is Other.
 namespace DID2KindRows {
 
 using Row = DataBlockKindRow;
@@ -28,13 +31,17 @@ inline constexpr Row Rows[DID2Kind::Count] = {
      "Detailed resolutions", DID2Kind::DetailedResolutions, Header, 1},
     Read(DID2Tag::TypeVIIITimings, "Type 8 resolutions"),
     Read(DID2Tag::TypeIXTimings, "Type 9 resolutions"),
-    Read(DID2Tag::RangeLimits, "Range limits"),
+    {DID2Kind::RangeLimits, DID2Tag::RangeLimits, Row::NoExtendedTag, "Range limits",
+     DID2Kind::RangeLimits, DynamicRangeLimitsClass::BlockSize, 2},
     Read(DID2Tag::InterfaceFeatures, "Display interface"),
     Read(DID2Tag::StereoDisplayInterface, "Stereo display interface"),
-    Read(DID2Tag::TiledTopology, "Tiled display topology"),
+    {DID2Kind::TiledTopology, DID2Tag::TiledTopology, Row::NoExtendedTag, "Tiled display topology",
+     DID2Kind::TiledTopology, TiledDisplayTopologyClass::BlockSize, 3},
     Read(DID2Tag::ContainerID, "Container ID"),
     Read(DID2Tag::TypeXTimings, "Type 10 resolutions"),
-    Read(DID2Tag::AdaptiveSync, "Adaptive sync"),
+    {DID2Kind::AdaptiveSync, DID2Tag::AdaptiveSync, Row::NoExtendedTag, "Adaptive sync",
+     DID2Kind::AdaptiveSync, AdaptiveSyncClass::HeaderSize + AdaptiveSyncClass::BaseDescriptorSize,
+     4},
     Read(DID2Tag::ARVRHeadset, "AR/VR headset"),
     Read(DID2Tag::ARVRLayer, "AR/VR layer"),
     Read(DID2Tag::BrightnessRange, "Brightness range"),

@@ -1,9 +1,11 @@
 #include "model/DIDDataListClass.h"
 
+#include "model/AdaptiveSyncClass.h"
 #include "model/DID2KindTable.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DIDKindTable.h"
 #include "model/DataBlockKinds.h"
+#include "model/DynamicRangeLimitsClass.h"
 #include "model/ExtensionBlockLayout.h"
 
 #include <cstdio>
@@ -161,7 +163,10 @@ int DIDDataListClass::GetKind(int index) {
 
 int DIDDataListClass::GetKind2(int index) {
     int tag = Slot(index)[DIDHeader::TagByte];
-    if (tag >= DID2Tag::First && tag <= DID2Tag::LastStandard) return DID2Kind::OfTag(tag);
+    if (tag >= DID2Tag::First && tag <= DID2Tag::LastStandard) {
+        int kind = DID2Kind::OfTag(tag);
+        return GetItemSize(index) >= DID2KindTable::Of(kind).MinBytes ? kind : DID2Kind::Other;
+    }
     if (tag == DID2Tag::VendorSpecific) return DID2Kind::VendorData;
     if (tag == DID2Tag::CTADisplayID) return DID2Kind::CTAData;
     return DID2Kind::Other;
@@ -183,6 +188,19 @@ bool DIDDataListClass::GetSummaryText(int index, char *buffer, int size) {
     if (size > 0) buffer[0] = 0;
     if (Version2) {
         const unsigned char *block = Slot(index);
+        switch (GetKind(index)) {
+        case DID2Kind::TiledTopology: TileText(block, buffer, size); return true;
+        case DID2Kind::RangeLimits: {
+            DynamicRangeLimitsClass limits;
+            if (limits.Read(block, GetItemSize(index))) limits.GetSummaryText(buffer, size);
+            return true;
+        }
+        case DID2Kind::AdaptiveSync: {
+            AdaptiveSyncClass sync;
+            if (sync.Read(block, GetItemSize(index))) sync.GetSummaryText(buffer, size);
+            return true;
+        }
+        }
         int entry = EntrySize2(block[DIDHeader::TagByte], block[DIDHeader::RevisionByte]);
         if (entry > 0) {
             int n = (GetItemSize(index) - HeaderSize) / entry;

@@ -283,6 +283,19 @@ void TiledDisplayTopologyClass::WriteID(unsigned char *data) const {
     data[20] = (unsigned char)ByteValue(ProductID, 3);
 }
 
+bool TiledDisplayTopologyClass::SetDefaultProductOfDisplay(const char *productID) {
+    if (Version == Version1) return SetDefaultProductID(productID);
+    const char *code = (int)std::strlen(productID) == ProductIDLength ? productID + 3 : "0000";
+    char id[IDSize];
+    std::snprintf(id, sizeof id, "00-00-00 %s", code);
+    return SetDefaultProductID(id);
+}
+
+bool TiledDisplayTopologyClass::SetProductOfDisplay(const char *productID) {
+    SetDefaultProductOfDisplay(productID);
+    return ResetProductID();
+}
+
 bool TiledDisplayTopologyClass::IsSerialIDValid() const {
     return SerialID >= 0 && SerialID <= 4294967295LL;
 }

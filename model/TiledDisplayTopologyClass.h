@@ -73,6 +73,12 @@ class TiledDisplayTopologyClass : public ItemClass {
     bool GetProductID(char *buffer, int size) const;
     bool SetProductID(const char *text);
     bool SetDefaultProductID(const char *text);
+    // Sets both the product ID and its default from a display's product ID text ("DEL40F5"): as
+    // it is in version 1; in 2.x, whose vendor is an OUI the PNP letters do not give, a zero OUI
+    // with the display's product code ("00-00-00 40F5"), which the user completes.
+    bool SetProductOfDisplay(const char *productID);
+    // Sets the default alone the same way, for a topology being edited.
+    bool SetDefaultProductOfDisplay(const char *productID);
     bool CanResetProductID() const;
     bool ResetProductID();
     long long GetSerialID() const { return SerialID; }

@@ -297,3 +297,36 @@ TEST(TiledDisplayTopologyClass, LargestSizeAndRefusals) {
     ASSERT_TRUE(r.Read(longer.data(), 33));
     EXPECT_EQ(r.GetHSize(), 65536);
 }
+
+// A new topology's ID comes from the display's product ID: as it is in version 1; in 2.x, whose
+// vendor is an OUI, a zero OUI with the product code, valid and ready for the user's OUI.
+TEST(TiledDisplayTopologyClass, ProductOfDisplay) {
+    struct Case {
+        int version;
+        const char *display;
+        const char *id;
+    };
+    const Case cases[] = {
+        {TiledDisplayTopologyClass::Version1, "DEL40F5", "DEL40F5"},
+        {TiledDisplayTopologyClass::Version2, "DEL40F5", "00-00-00 40F5"},
+        {TiledDisplayTopologyClass::Version2, "", "00-00-00 0000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        TiledDisplayTopologyClass topology(c.version);
+        ASSERT_TRUE(topology.SetProductOfDisplay(c.display));
+        char id[32];
+        topology.GetProductID(id, sizeof id);
+        EXPECT_STREQ(id, c.id);
+        EXPECT_TRUE(topology.IsProductIDValid());
+        EXPECT_FALSE(topology.CanResetProductID());
+        // An edited topology keeps its ID and is told the default alone.
+        topology.SetProductID(c.version == TiledDisplayTopologyClass::Version1 ? "ABC0001"
+                                                                               : "00-10-FA 0001");
+        ASSERT_TRUE(topology.SetDefaultProductOfDisplay(c.display));
+        EXPECT_TRUE(topology.CanResetProductID());
+        topology.ResetProductID();
+        topology.GetProductID(id, sizeof id);
+        EXPECT_STREQ(id, c.id);
+    }
+}

@@ -5,6 +5,7 @@
 #include "model/DIDDataListClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "testbed/Fixtures.h"
+#include "ui/forms/TAdaptiveSyncForm.h"
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TExtensionBlockForm.h"
@@ -145,6 +146,70 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
                   without.begin() + (second - after.begin()) + 3);
     EXPECT_EQ(without, before);
     // No failure the panel's own EDID does not have.
+    std::set<std::string> was = Failures(DecoderRun::Decode(edid, true));
+    for (const std::string &failure : Failures(DecoderRun::Decode(saved, true)))
+        EXPECT_TRUE(was.count(failure)) << "new failure: " << failure;
+}
+
+// A real 144 Hz laptop panel: its adaptive sync maximum lowered from 144 to 120 Hz through the
+// windows, OK, OK. The override differs from the panel's EDID in that field and the two checksums
+// alone, and the independent decoder reads exactly that change, with no new fault.
+TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
+    ASSERT_TRUE(DecoderRun::IsAvailable()) << "edid-decode runs from the tests under Wine";
+    Bytes edid = CorpusEDID("AUO9BB0_71C4C0D78A7C.bin");
+    Machine.AddDisplay("AUO9BB0", "1&1", "x;Laptop panel", edid, true);
+    Open();
+
+    FormDriver::ClickRow(Main->ExtensionListBox, 0);
+    ModalDriver::Expectation block =
+        InWindow<TExtensionBlockForm>("Extension Block", [](TExtensionBlockForm &w) {
+            const int adaptiveSync = 2; // after the display parameters and the timings
+            FormDriver::ClickRow(w.DIDDataListBox, adaptiveSync);
+            ModalDriver::Expectation sync =
+                InWindow<TAdaptiveSyncForm>("Adaptive Sync", [](TAdaptiveSyncForm &s) {
+                    EXPECT_EQ(s.MaxVRate.GetText(), "144");
+                    FormDriver::Type(s.MaxVRate, "120");
+                    CloseWithOK(s);
+                });
+            FormDriver::Click(w.DIDDataEditButton);
+            EXPECT_TRUE(sync.Ran());
+            CloseWithOK(w);
+        });
+    FormDriver::Click(Main->ExtensionEditButton);
+    ASSERT_TRUE(block.Ran());
+    ModalDriver::Expectation review = SaveAfterReview();
+    FormDriver::Click(Main->FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
+
+    std::string key = Machine.Override("AUO9BB0", "1&1");
+    Bytes saved;
+    for (const char *value : {"0", "1"}) {
+        Bytes part = Machine.Value(key, value);
+        ASSERT_EQ(part.size(), 128u) << value;
+        saved.insert(saved.end(), part.begin(), part.end());
+    }
+    // The first descriptor's maximum (rate − 1) and the two checksums, nothing else.
+    const int maxRateByte = 0x40, sectionChecksum = 126, blockChecksum = 127;
+    Bytes expected(edid.begin() + 128, edid.begin() + 256);
+    ASSERT_EQ(expected[maxRateByte], 143);
+    expected[maxRateByte] = 119;
+    const Bytes out(saved.begin() + 128, saved.end());
+    for (int i = 0; i < 128; i++)
+        if (i != sectionChecksum && i != blockChecksum) EXPECT_EQ(out[i], expected[i]) << i;
+    int sum = 0;
+    for (int i = 1; i <= sectionChecksum; i++)
+        sum += out[i];
+    EXPECT_EQ(sum % 256, 0) << "section checksum";
+
+    std::vector<std::string> before = BlockLines(DecoderRun::Decode(edid), 1);
+    std::vector<std::string> after = BlockLines(DecoderRun::Decode(saved), 1);
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (size_t i = 0; i < before.size(); i++)
+        if (before[i] != after[i]) changed.push_back({before[i], after[i]});
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first, "      Max Refresh Rate: 144 Hz");
+    EXPECT_EQ(changed[0].second, "      Max Refresh Rate: 120 Hz");
     std::set<std::string> was = Failures(DecoderRun::Decode(edid, true));
     for (const std::string &failure : Failures(DecoderRun::Decode(saved, true)))
         EXPECT_TRUE(was.count(failure)) << "new failure: " << failure;

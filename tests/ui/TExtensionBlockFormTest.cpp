@@ -6,12 +6,14 @@
 #include "ModalDriver.h"
 
 #include "model/ExtensionBlockClass.h"
-#include "model/ListRows.h"
 #include "model/FreeSyncRangeClass.h"
+#include "model/ListRows.h"
 #include "testbed/Fixtures.h"
+#include "ui/forms/TAdaptiveSyncForm.h"
 #include "ui/forms/TAddDID2DataForm.h"
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/forms/TDetailedResolutionForm.h"
+#include "ui/forms/TDynamicRangeLimitsForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
 #include "ui/forms/THDMISupportForm.h"
 #include "ui/forms/TStandardResolutionForm.h"
@@ -493,7 +495,7 @@ TEST(TExtensionBlockForm, DisplayID2Block) {
     EXPECT_EQ(DIDKinds(w.Block, f),
               Rows_({"Detailed resolutions", "Range limits", "CEA-861 data blocks"}));
     EXPECT_FALSE(w.IsGrey(f.DIDDataListBox, 0));
-    EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 1));
+    EXPECT_FALSE(w.IsGrey(f.DIDDataListBox, 1));
     EXPECT_TRUE(w.IsGrey(f.DIDDataListBox, 2));
     EXPECT_FALSE(f.ExtensionResetButton.IsEnabled());
     ClickRow(f.DIDDataListBox, 0);
@@ -509,11 +511,55 @@ TEST(TExtensionBlockForm, DisplayID2Block) {
     Click(f.DIDDataEditButton);
     EXPECT_TRUE(list.Ran());
     EXPECT_EQ(Encode(w.Block), bytes);
+    // The range limits open in their window; OK with nothing changed keeps the block as read.
+    ModalDriver::Expectation limits =
+        InWindow<TDynamicRangeLimitsForm>("Dynamic Range Limits", [](TDynamicRangeLimitsForm &l) {
+            EXPECT_EQ(l.MinVRate.GetText(), "48");
+            EXPECT_EQ(l.MaxVRate.GetText(), "165");
+            CloseWithOK(l);
+        });
+    DoubleClickRow(f.DIDDataListBox, 1);
+    EXPECT_TRUE(limits.Ran());
+    EXPECT_EQ(Encode(w.Block), bytes);
+    EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 1);
     // A raw block opens nothing, by button or double click.
-    ClickRow(f.DIDDataListBox, 1);
+    ClickRow(f.DIDDataListBox, 2);
     EXPECT_FALSE(f.DIDDataEditButton.IsEnabled());
     DoubleClickRow(f.DIDDataListBox, 2);
     EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 2);
+}
+
+// Add offers the 2.x kinds a window edits, in the kind table's order; a new adaptive sync block
+// takes the rates typed in its window and goes after the others.
+TEST(TExtensionBlockForm, DisplayID2AddsAdaptiveSync) {
+    ExtensionWindow w(PanelBlock());
+    TExtensionBlockForm &f = w.Window;
+    ModalDriver::Expectation add =
+        InWindow<TAddDID2DataForm>("Add Data Block", [](TAddDID2DataForm &a) {
+            EXPECT_EQ(a.RangeLimitsRadioButton.GetText(), "Range limits");
+            EXPECT_EQ(a.TiledDisplayTopologyRadioButton.GetText(), "Tiled display topology");
+            EXPECT_EQ(a.AdaptiveSyncRadioButton.GetText(), "Adaptive sync");
+            PressKeyAtFocus(a, VK_UP); // from the first kind round to the last
+            EXPECT_TRUE(a.AdaptiveSyncRadioButton.IsChecked());
+            PressKeyAtFocus(a, VK_RETURN);
+        });
+    ModalDriver::Expectation sync =
+        InWindow<TAdaptiveSyncForm>("Adaptive Sync", [](TAdaptiveSyncForm &s) {
+            EXPECT_FALSE(s.FormOKButton.IsEnabled()) << "no rates yet";
+            Type(s.MinVRate, "48");
+            Type(s.MaxVRate, "165");
+            EXPECT_TRUE(s.FormOKButton.IsEnabled());
+            CloseWithOK(s);
+        });
+    Click(f.DIDDataAddButton);
+    EXPECT_TRUE(add.Ran());
+    EXPECT_TRUE(sync.Ran());
+    EXPECT_EQ(DIDKinds(w.Block, f), Rows_({"Detailed resolutions", "Range limits",
+                                           "CEA-861 data blocks", "Adaptive sync"}));
+    EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 3);
+    ListRows::Rows rows = ListRows::DataBlocks(w.Block.GetDIDDataList());
+    EXPECT_EQ(rows[3].Columns[ListRows::Summary], "48-165 Hz");
+    EXPECT_EQ(GetFocus(), f.DIDDataAddButton.GetHandle()) << "the focus back on Add";
 }
 
 // Add offers the 2.x kinds: a new type VII block, given the room the section has left. Delete,

@@ -1,5 +1,6 @@
 #include "ui/forms/TExtensionBlockForm.h"
 
+#include "model/AdaptiveSyncClass.h"
 #include "model/AddCEADataClass.h"
 #include "model/AddDID2DataClass.h"
 #include "model/AddDIDDataClass.h"
@@ -7,6 +8,7 @@
 #include "model/ColorimetryClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
+#include "model/DynamicRangeLimitsClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "model/FreeSyncRangeClass.h"
 #include "model/HDMI2SupportClass.h"
@@ -18,6 +20,7 @@
 #include "model/TVResolutionListClass.h"
 #include "model/TiledDisplayTopologyClass.h"
 #include "model/VideoCapabilityClass.h"
+#include "ui/forms/TAdaptiveSyncForm.h"
 #include "ui/forms/TAddCEADataForm.h"
 #include "ui/forms/TAddDID2DataForm.h"
 #include "ui/forms/TAddDIDDataForm.h"
@@ -25,6 +28,7 @@
 #include "ui/forms/TColorimetryForm.h"
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/forms/TDetailedResolutionForm.h"
+#include "ui/forms/TDynamicRangeLimitsForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
 #include "ui/forms/THDMI2SupportForm.h"
 #include "ui/forms/THDMISupportForm.h"
@@ -624,8 +628,8 @@ void TExtensionBlockForm::EditDIDData(int choice, int row) {
     }
 }
 
-// The 2.x kinds by the choices of their add window. The adaptive sync, range limits and tiled
-// display topology windows take their cases here when they are offered.
+// The 2.x kinds by the choices of their add window. A new tiled topology takes the display's
+// reference size, product and serial number, as in version 1.
 void TExtensionBlockForm::EditDID2Data(int choice, int row) {
     DIDDataListClass &list = Block->GetDIDDataList();
     std::string kind = KindName<AddDID2DataClass>(choice);
@@ -642,6 +646,37 @@ void TExtensionBlockForm::EditDID2Data(int choice, int row) {
             list.Get(row, element);
         if (EditAndStore<TDIDDetailedResolutionListForm>(this, kind, store(element), element,
                                                          ReferenceResolution))
+            ShowStored(DIDData, row);
+        break;
+    }
+    case AddDID2DataClass::RangeLimits: {
+        DynamicRangeLimitsClass element;
+        if (row >= 0) list.Get(row, element);
+        if (EditAndStore<TDynamicRangeLimitsForm>(this, kind, store(element), element))
+            ShowStored(DIDData, row);
+        break;
+    }
+    case AddDID2DataClass::TiledDisplayTopology: {
+        TiledDisplayTopologyClass element(TiledDisplayTopologyClass::Version2);
+        char productID[TextSize] = "";
+        DisplayProperties.GetProductID(productID, sizeof productID);
+        if (row < 0) {
+            element.SetHSize(ReferenceResolution.GetHActive());
+            element.SetVSize(ReferenceResolution.GetVActive());
+            element.SetProductOfDisplay(productID);
+            element.SetSerialID(DisplayProperties.GetSerialID());
+        } else {
+            list.Get(row, element);
+            element.SetDefaultProductOfDisplay(productID);
+        }
+        if (EditAndStore<TTiledDisplayTopologyForm>(this, kind, store(element), element))
+            ShowStored(DIDData, row);
+        break;
+    }
+    case AddDID2DataClass::AdaptiveSync: {
+        AdaptiveSyncClass element;
+        if (row >= 0) list.Get(row, element);
+        if (EditAndStore<TAdaptiveSyncForm>(this, kind, store(element), element))
             ShowStored(DIDData, row);
         break;
     }
