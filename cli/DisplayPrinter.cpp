@@ -4,6 +4,7 @@
 #include "cli/JsonText.h"
 #include "model/AudioFormatClass.h"
 #include "model/AudioFormatListClass.h"
+#include "model/ColorimetryClass.h"
 #include "model/BaseBlockLayout.h"
 #include "model/CEADataListClass.h"
 #include "model/DIDDataListClass.h"
@@ -11,13 +12,20 @@
 #include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DisplayClass.h"
+#include "model/ElementRows.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/FreeSyncRangeClass.h"
+#include "model/HDMI2SupportClass.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/HDMISupportClass.h"
+#include "model/HDRStaticMetadataClass.h"
 #include "model/ListRows.h"
+#include "model/SpeakerSetupClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/TVResolutionClass.h"
 #include "model/TVResolutionListClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+#include "model/VideoCapabilityClass.h"
 
 #include <cstdio>
 
@@ -29,7 +37,7 @@ const char Dash[] = "-";
 const int Indent = 2;
 
 // A block sized as the extension block window makes it for editing: as large as a header allows.
-const int HDMIPayload = CEAHeader::MaxLength;
+const int FullPayload = CEAHeader::MaxLength;
 
 std::string Trimmed(const char *text) {
     std::string trimmed = text;
@@ -160,9 +168,8 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
         Rows(3, ListRows::BlockDetailed(block, Dash));
     }
     if (type == ExtensionBlockClass::CEA861) {
-        CEADataListClass &data = block.GetCEADataList();
-        Heading(2, ListRows::BytesCaption(data, ListRows::DataCaption));
-        PrintCEADataBlocks(data);
+        Heading(2, ListRows::BytesCaption(block.GetCEADataList(), ListRows::DataCaption));
+        PrintCEADataBlocks(block);
     } else if (type == ExtensionBlockClass::VTBEXT) {
         StandardResolutionListClass &standard = block.GetStandardList();
         Heading(2, ListRows::SlotsCaption(standard, ListRows::StandardCaption));
@@ -174,33 +181,78 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
     }
 }
 
+void DisplayPrinter::Values(int depth, const ElementRows::Values &values) {
+    for (const ElementRows::Value &value : values) {
+        std::vector<std::string> columns = {value.Name};
+        columns.insert(columns.end(), value.Texts.begin(), value.Texts.end());
+        Row(depth, value.GetText(), columns);
+    }
+}
+
 void DisplayPrinter::DataBlockRow(int depth, const ListRows::Row &row) {
     ColumnRow(depth, row, "%-22s%3s%-8s%s");
 }
 
-void DisplayPrinter::PrintCEADataBlocks(CEADataListClass &list) {
-    ListRows::Rows rows = ListRows::DataBlocks(list);
+void DisplayPrinter::PrintCEADataBlocks(ExtensionBlockClass &block) {
+    ListRows::Rows rows = ListRows::DataBlocks(block.GetCEADataList());
     for (int i = 0; i < static_cast<int>(rows.size()); i++) {
         DataBlockRow(3, rows[i]);
-        if (!rows[i].IsElement) continue;
-        switch (list.GetKind(i)) {
-        case CEAKind::TVResolutions:
-        case CEAKind::YCbCr420Resolutions: {
-            TVResolutionListClass resolutions;
-            if (list.Get(i, resolutions)) Rows(4, ListRows::TVResolutions(resolutions));
-            break;
-        }
-        case CEAKind::AudioFormats: {
-            AudioFormatListClass formats;
-            if (list.Get(i, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
-            break;
-        }
-        case CEAKind::HDMISupport: {
-            HDMISupportClass support(HDMIPayload);
-            if (list.Get(i, support)) Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
-            break;
-        }
-        }
+        if (rows[i].IsElement) PrintCEAElement(block, i);
+    }
+}
+
+// What the data block's window shows: its list, or its values.
+void DisplayPrinter::PrintCEAElement(ExtensionBlockClass &block, int index) {
+    CEADataListClass &list = block.GetCEADataList();
+    switch (list.GetKind(index)) {
+    case CEAKind::TVResolutions:
+    case CEAKind::YCbCr420Resolutions: {
+        TVResolutionListClass resolutions;
+        if (list.Get(index, resolutions)) Rows(4, ListRows::TVResolutions(resolutions));
+        break;
+    }
+    case CEAKind::AudioFormats: {
+        AudioFormatListClass formats;
+        if (list.Get(index, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
+        break;
+    }
+    case CEAKind::SpeakerSetup: {
+        SpeakerSetupClass speakers;
+        if (list.Get(index, speakers)) Values(4, ElementRows::SpeakerSetup(speakers));
+        break;
+    }
+    case CEAKind::HDMISupport: {
+        HDMISupportClass support(FullPayload);
+        if (!list.Get(index, support)) break;
+        Values(4, ElementRows::HDMISupport(support, block.GetColorFormats()));
+        Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
+        break;
+    }
+    case CEAKind::HDMI2Support: {
+        HDMI2SupportClass support;
+        if (list.Get(index, support)) Values(4, ElementRows::HDMI2Support(support));
+        break;
+    }
+    case CEAKind::FreeSyncRange: {
+        FreeSyncRangeClass range;
+        if (list.Get(index, range)) Values(4, ElementRows::FreeSyncRange(range));
+        break;
+    }
+    case CEAKind::Colorimetry: {
+        ColorimetryClass colorimetry;
+        if (list.Get(index, colorimetry)) Values(4, ElementRows::Colorimetry(colorimetry));
+        break;
+    }
+    case CEAKind::VideoCapability: {
+        VideoCapabilityClass capability;
+        if (list.Get(index, capability)) Values(4, ElementRows::VideoCapability(capability));
+        break;
+    }
+    case CEAKind::HDRStaticMetadata: {
+        HDRStaticMetadataClass metadata(FullPayload);
+        if (list.Get(index, metadata)) Values(4, ElementRows::HDRStaticMetadata(metadata));
+        break;
+    }
     }
 }
 
@@ -208,10 +260,13 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
     ListRows::Rows rows = ListRows::DataBlocks(list);
     for (int i = 0; i < static_cast<int>(rows.size()); i++) {
         DataBlockRow(3, rows[i]);
+        if (!rows[i].IsElement) continue;
         DIDDetailedResolutionListClass timings;
-        if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
-            list.Get(i, timings))
+        TiledDisplayTopologyClass topology;
+        if (list.GetKind(i) == DIDKind::DetailedResolutions && list.Get(i, timings))
             Rows(4, ListRows::DIDDetailed(timings, Dash));
+        if (list.GetKind(i) == DIDKind::TiledTopology && list.Get(i, topology))
+            Values(4, ElementRows::TiledDisplayTopology(topology));
     }
 }
 

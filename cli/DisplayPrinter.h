@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/ElementRows.h"
 #include "model/ListRows.h"
 
 #include <string>
 #include <vector>
 
-class CEADataListClass;
 class Console;
 class DIDDataListClass;
 class DisplayClass;
@@ -36,7 +36,8 @@ class DisplayPrinter {
     void PrintEstablished(DisplayClass &display);
     void PrintExtensionBlocks(DisplayClass &display);
     void PrintExtensionBlock(ExtensionBlockClass &block);
-    void PrintCEADataBlocks(CEADataListClass &list);
+    void PrintCEADataBlocks(ExtensionBlockClass &block);
+    void PrintCEAElement(ExtensionBlockClass &block, int index);
     void PrintDIDDataBlocks(DIDDataListClass &list);
     void PrintAudioFormats(const ListRows::Rows &rows);
 
@@ -47,6 +48,8 @@ class DisplayPrinter {
     void ColumnRow(int depth, const ListRows::Row &row, const char *format);
     // The rows of a list, one line each.
     void Rows(int depth, const ListRows::Rows &rows);
+    // An element's values, one line each, their name and texts as the columns.
+    void Values(int depth, const ElementRows::Values &values);
     // The four columns of a data block row: kind, size, " byte(s)", summary.
     void DataBlockRow(int depth, const ListRows::Row &row);
 

@@ -1,13 +1,21 @@
 #include "model/AudioFormatListClass.h"
 #include "model/CEADataListClass.h"
+#include "model/ColorimetryClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
 #include "model/DisplayClass.h"
+#include "model/ElementRows.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/FreeSyncRangeClass.h"
+#include "model/HDMI2SupportClass.h"
 #include "model/HDMISupportClass.h"
+#include "model/HDRStaticMetadataClass.h"
 #include "model/ListRows.h"
+#include "model/SpeakerSetupClass.h"
 #include "model/TVResolutionListClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+#include "model/VideoCapabilityClass.h"
 #include "store/FileDisplayClass.h"
 #include "support/CommandLineRun.h"
 #include "testbed/Fixtures.h"
@@ -45,7 +53,8 @@ std::string Trimmed(std::string text) {
 }
 
 // The rows the windows are filled with, as the row producers make them for a display: the base
-// block's lists, then each extension block's lists and the lists inside its data blocks.
+// block's lists, then each extension block's lists and the lists and values inside its data
+// blocks.
 class ProducedRows {
   public:
     explicit ProducedRows(DisplayClass &display) {
@@ -63,6 +72,16 @@ class ProducedRows {
 
   private:
     void Add(const ListRows::Rows &rows) { Rows.insert(Rows.end(), rows.begin(), rows.end()); }
+    // An element's values, each as a row of its one text.
+    void Add(const ElementRows::Values &values) {
+        for (const ElementRows::Value &value : values)
+            Rows.push_back(ListRows::Row{{value.GetText()}});
+    }
+    template <class Element>
+    void AddValues(CEADataListClass &list, int index, Element element,
+                   ElementRows::Values (*values)(Element &)) {
+        if (list.Get(index, element)) Add(values(element));
+    }
     void AddBlock(ExtensionBlockClass &block) {
         int type = block.GetType();
         if (type == ExtensionBlockClass::CEA861 || type == ExtensionBlockClass::VTBEXT)
@@ -78,13 +97,27 @@ class ProducedRows {
                 TVResolutionListClass resolutions(31);
                 AudioFormatListClass formats(10);
                 HDMISupportClass support(31);
+                if (kind == CEAKind::SpeakerSetup)
+                    AddValues(list, i, SpeakerSetupClass(), &ElementRows::SpeakerSetup);
+                if (kind == CEAKind::Colorimetry)
+                    AddValues(list, i, ColorimetryClass(), &ElementRows::Colorimetry);
+                if (kind == CEAKind::HDRStaticMetadata)
+                    AddValues(list, i, HDRStaticMetadataClass(31), &ElementRows::HDRStaticMetadata);
+                if (kind == CEAKind::FreeSyncRange)
+                    AddValues(list, i, FreeSyncRangeClass(), &ElementRows::FreeSyncRange);
+                if (kind == CEAKind::HDMI2Support)
+                    AddValues(list, i, HDMI2SupportClass(), &ElementRows::HDMI2Support);
+                if (kind == CEAKind::VideoCapability)
+                    AddValues(list, i, VideoCapabilityClass(), &ElementRows::VideoCapability);
                 if ((kind == CEAKind::TVResolutions || kind == CEAKind::YCbCr420Resolutions) &&
                     list.Get(i, resolutions))
                     Add(ListRows::TVResolutions(resolutions));
                 if (kind == CEAKind::AudioFormats && list.Get(i, formats))
                     Add(ListRows::AudioFormats(formats));
-                if (kind == CEAKind::HDMISupport && list.Get(i, support))
+                if (kind == CEAKind::HDMISupport && list.Get(i, support)) {
+                    Add(ElementRows::HDMISupport(support, block.GetColorFormats()));
                     Add(ListRows::HDMIResolutions(support.GetVICList()));
+                }
             }
         }
         if (type == ExtensionBlockClass::DisplayID) {
@@ -92,10 +125,13 @@ class ProducedRows {
             ListRows::Rows rows = ListRows::DataBlocks(list);
             for (int i = 0; i < static_cast<int>(rows.size()); i++) {
                 Add({rows[i]});
+                if (!rows[i].IsElement) continue;
                 DIDDetailedResolutionListClass timings(5);
-                if (rows[i].IsElement && list.GetKind(i) == DIDKind::DetailedResolutions &&
-                    list.Get(i, timings))
+                TiledDisplayTopologyClass topology;
+                if (list.GetKind(i) == DIDKind::DetailedResolutions && list.Get(i, timings))
                     Add(ListRows::DIDDetailed(timings, "-"));
+                if (list.GetKind(i) == DIDKind::TiledTopology && list.Get(i, topology))
+                    Add(ElementRows::TiledDisplayTopology(topology));
             }
         }
     }
@@ -116,9 +152,9 @@ bool Shows(const std::string &line, const ListRows::Row &row) {
     return true;
 }
 
-// Every row that the producers make for the windows' lists is printed by show, in the windows'
-// order, over the whole corpus: the command line arranges the producers' rows and makes none of
-// its own.
+// Every row that the producers make for the windows' lists, and every value they make for the
+// data block windows, is printed by show, in the windows' order, over the whole corpus: the
+// command line arranges the producers' rows and makes none of its own.
 TEST(ShowCommand, PrintsTheRowsTheWindowsAreFilledWith) {
     std::vector<std::string> names = ListFixtures("corpus", ".bin");
     ASSERT_FALSE(names.empty());
