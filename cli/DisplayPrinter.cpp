@@ -181,6 +181,12 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
     }
 }
 
+template <class Element>
+void DisplayPrinter::PrintValues(CEADataListClass &list, int index, Element element,
+                                 ElementRows::Values (*values)(Element &)) {
+    if (list.Get(index, element)) Values(4, values(element));
+}
+
 void DisplayPrinter::Values(int depth, const ElementRows::Values &values) {
     for (const ElementRows::Value &value : values) {
         std::vector<std::string> columns = {value.Name};
@@ -216,11 +222,8 @@ void DisplayPrinter::PrintCEAElement(ExtensionBlockClass &block, int index) {
         if (list.Get(index, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
         break;
     }
-    case CEAKind::SpeakerSetup: {
-        SpeakerSetupClass speakers;
-        if (list.Get(index, speakers)) Values(4, ElementRows::SpeakerSetup(speakers));
-        break;
-    }
+    case CEAKind::SpeakerSetup:
+        return PrintValues(list, index, SpeakerSetupClass(), &ElementRows::SpeakerSetup);
     case CEAKind::HDMISupport: {
         HDMISupportClass support(FullPayload);
         if (!list.Get(index, support)) break;
@@ -228,31 +231,17 @@ void DisplayPrinter::PrintCEAElement(ExtensionBlockClass &block, int index) {
         Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
         break;
     }
-    case CEAKind::HDMI2Support: {
-        HDMI2SupportClass support;
-        if (list.Get(index, support)) Values(4, ElementRows::HDMI2Support(support));
-        break;
-    }
-    case CEAKind::FreeSyncRange: {
-        FreeSyncRangeClass range;
-        if (list.Get(index, range)) Values(4, ElementRows::FreeSyncRange(range));
-        break;
-    }
-    case CEAKind::Colorimetry: {
-        ColorimetryClass colorimetry;
-        if (list.Get(index, colorimetry)) Values(4, ElementRows::Colorimetry(colorimetry));
-        break;
-    }
-    case CEAKind::VideoCapability: {
-        VideoCapabilityClass capability;
-        if (list.Get(index, capability)) Values(4, ElementRows::VideoCapability(capability));
-        break;
-    }
-    case CEAKind::HDRStaticMetadata: {
-        HDRStaticMetadataClass metadata(FullPayload);
-        if (list.Get(index, metadata)) Values(4, ElementRows::HDRStaticMetadata(metadata));
-        break;
-    }
+    case CEAKind::HDMI2Support:
+        return PrintValues(list, index, HDMI2SupportClass(), &ElementRows::HDMI2Support);
+    case CEAKind::FreeSyncRange:
+        return PrintValues(list, index, FreeSyncRangeClass(), &ElementRows::FreeSyncRange);
+    case CEAKind::Colorimetry:
+        return PrintValues(list, index, ColorimetryClass(), &ElementRows::Colorimetry);
+    case CEAKind::VideoCapability:
+        return PrintValues(list, index, VideoCapabilityClass(), &ElementRows::VideoCapability);
+    case CEAKind::HDRStaticMetadata:
+        return PrintValues(list, index, HDRStaticMetadataClass(FullPayload),
+                           &ElementRows::HDRStaticMetadata);
     }
 }
 

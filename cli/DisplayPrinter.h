@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CEADataListClass;
 class Console;
 class DIDDataListClass;
 class DisplayClass;
@@ -38,6 +39,10 @@ class DisplayPrinter {
     void PrintExtensionBlock(ExtensionBlockClass &block);
     void PrintCEADataBlocks(ExtensionBlockClass &block);
     void PrintCEAElement(ExtensionBlockClass &block, int index);
+    // The values of the data block at `index`, read into `element`.
+    template <class Element>
+    void PrintValues(CEADataListClass &list, int index, Element element,
+                     ElementRows::Values (*values)(Element &));
     void PrintDIDDataBlocks(DIDDataListClass &list);
     void PrintAudioFormats(const ListRows::Rows &rows);
 
