@@ -7,9 +7,9 @@ const char Group[] = " Speaker setup ";
 namespace ColorimetryCaptions {
 const char ColorimetryGroup[] = " Colorimetry ";
 const FlagCaption Colorimetry[ColorimetryCount] = {
-    {0, "xvYCC601"},    {1, "xvYCC709"},    {2, "sYCC601"},
+    {0, "xvYCC601"},       {1, "xvYCC709"},    {2, "sYCC601"},
     {3, "Adobe/opYCC601"}, {4, "Adobe/opRGB"}, {5, "BT.2020 cYCC"},
-    {6, "BT.2020 YCC"}, {7, "BT.2020 RGB"}, {8, "DCI-P3"},
+    {6, "BT.2020 YCC"},    {7, "BT.2020 RGB"}, {8, "DCI-P3"},
 };
 const char MetadataGroup[] = " Metadata ";
 const FlagCaption Metadata[MetadataCount] = {{0, "MD0"}, {1, "MD1"}, {2, "MD2"}, {3, "MD3"}};
@@ -25,8 +25,8 @@ const FlagCaption EOTFs[EOTFCount] = {
 };
 const char TypeGroup[] = " Static metadata ";
 const FlagCaption Type1 = {0, "Type 1"};
-const char *const Luminance[LuminanceCount] = {"Max luminance:", "Max frame-avg:",
-                                               "Min luminance:"};
+const char *const Luminance[LuminanceCount] = {
+    "Max luminance:", "Max frame-avg:", "Min luminance:"};
 } // namespace HDRStaticMetadataCaptions
 
 namespace FreeSyncRangeCaptions {
@@ -65,8 +65,12 @@ const char RateGroup[] = " Max TMDS character rate ";
 const char RateUnit[] = "Mcsc";
 const char FeaturesGroup[] = " Supported features ";
 const FlagCaption Features[FeatureCount] = {
-    {7, "SCDC present"},     {6, "Read request capable"}, {3, "<= 340 Mcsc scramble"},
-    {2, "Independent view"}, {1, "Dual view"},            {0, "3D OSD disparity"},
+    {7, "SCDC present"},
+    {6, "Read request capable"},
+    {3, "<= 340 Mcsc scramble"},
+    {2, "Independent view"},
+    {1, "Dual view"},
+    {0, "3D OSD disparity"},
 };
 const char DeepColorGroup[] = " YCbCr 4:2:0 deep color ";
 const FlagCaption DeepColors[DeepColorCount] = {

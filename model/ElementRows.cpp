@@ -111,8 +111,9 @@ Values HDRStaticMetadata(HDRStaticMetadataClass &element) {
 
 Values FreeSyncRange(FreeSyncRangeClass &element) {
     using namespace FreeSyncRangeCaptions;
-    return {{Name(VRate), {Number(element.GetMinRefreshRate()) + "-" +
-                           Amount(element.GetMaxRefreshRate(), Unit)}}};
+    return {
+        {Name(VRate),
+         {Number(element.GetMinRefreshRate()) + "-" + Amount(element.GetMaxRefreshRate(), Unit)}}};
 }
 
 Values HDMISupport(HDMISupportClass &element, const ColorFormatListClass &formats) {
@@ -140,10 +141,9 @@ Values HDMISupport(HDMISupportClass &element, const ColorFormatListClass &format
                                                  {DeepColor48, element.GetDeepColor48()}}));
     values.push_back(checked(FeaturesGroup, {{SupportsAI, element.GetSupportsAI()},
                                              {DualLinkDVI, element.GetDualLinkDVI()}}));
-    values.push_back({Name(OverrideTMDSClock),
-                      {element.GetOverrideTMDSClock()
-                           ? Amount(element.GetMaxTMDSClock(), TMDSClockUnit)
-                           : No}});
+    values.push_back(
+        {Name(OverrideTMDSClock),
+         {element.GetOverrideTMDSClock() ? Amount(element.GetMaxTMDSClock(), TMDSClockUnit) : No}});
     std::vector<FlagCaption> types;
     for (int bit = 0; bit < ContentTypeCount; bit++)
         types.push_back({bit, ContentTypes[bit]});
@@ -157,15 +157,13 @@ Values HDMISupport(HDMISupportClass &element, const ColorFormatListClass &format
     };
     Value progressive{Name(IncludeLatency), {No}};
     if (element.GetLatencyPresent())
-        progressive.Texts = {
-            latency(Video, &S::GetVideoLatencySupported, &S::GetVideoLatency),
-            latency(Audio, &S::GetAudioLatencySupported, &S::GetAudioLatency)};
+        progressive.Texts = {latency(Video, &S::GetVideoLatencySupported, &S::GetVideoLatency),
+                             latency(Audio, &S::GetAudioLatencySupported, &S::GetAudioLatency)};
     Value interlaced{Name(IncludeInterlacedLatency), {No}};
     if (element.GetLatencyPresent() && element.GetInterlacedLatencyPresent())
-        interlaced.Texts = {latency(Video, &S::GetInterlacedVideoLatencySupported,
-                                    &S::GetInterlacedVideoLatency),
-                            latency(Audio, &S::GetInterlacedAudioLatencySupported,
-                                    &S::GetInterlacedAudioLatency)};
+        interlaced.Texts = {
+            latency(Video, &S::GetInterlacedVideoLatencySupported, &S::GetInterlacedVideoLatency),
+            latency(Audio, &S::GetInterlacedAudioLatencySupported, &S::GetInterlacedAudioLatency)};
     values.push_back(progressive);
     values.push_back(interlaced);
     return values;
@@ -189,8 +187,8 @@ Values VideoCapability(VideoCapabilityClass &element) {
         values.push_back({Name(pair.Group), {pair.Values[value]}});
     }
     const FlagCaption ranges[] = {RGBRange, YCCRange};
-    values.push_back(Flags(QuantizationGroup, ranges, 2,
-                           [&](int bit) { return element.GetCapability(bit); }));
+    values.push_back(
+        Flags(QuantizationGroup, ranges, 2, [&](int bit) { return element.GetCapability(bit); }));
     return values;
 }
 
@@ -201,7 +199,8 @@ Values TiledDisplayTopology(const TiledDisplayTopologyClass &element) {
         {Name(SingleTile.Group), {ChoiceText(SingleTile, element.GetSingleTileBehavior())}},
         {Name(MultipleTile.Group), {ChoiceText(MultipleTile, element.GetMultipleTileBehavior())}},
         {Name(Tiles.Group), {PairText(Tiles, element.GetHTiles(), element.GetVTiles())}},
-        {Name(Location.Group), {PairText(Location, element.GetHLocation(), element.GetVLocation())}},
+        {Name(Location.Group),
+         {PairText(Location, element.GetHLocation(), element.GetVLocation())}},
         {Name(Size.Group), {PairText(Size, element.GetHSize(), element.GetVSize())}},
     };
     const int bezels[BezelCount] = {element.GetPixelMultiplier(), element.GetTopBezelSize(),
@@ -213,9 +212,9 @@ Values TiledDisplayTopology(const TiledDisplayTopologyClass &element) {
     values.push_back(bezel);
     char productID[TextSize] = "";
     element.GetProductID(productID, sizeof productID);
-    values.push_back({Name(TopologyIDGroup),
-                      {Labelled(ProductID, productID),
-                       Labelled(SerialID, Number(element.GetSerialID()))}});
+    values.push_back(
+        {Name(TopologyIDGroup),
+         {Labelled(ProductID, productID), Labelled(SerialID, Number(element.GetSerialID()))}});
     return values;
 }
 

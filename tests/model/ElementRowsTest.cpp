@@ -1,6 +1,6 @@
+#include "model/ElementRows.h"
 #include "model/ColorFormatListClass.h"
 #include "model/ColorimetryClass.h"
-#include "model/ElementRows.h"
 #include "model/FreeSyncRangeClass.h"
 #include "model/HDMI2SupportClass.h"
 #include "model/HDMISupportClass.h"
@@ -49,7 +49,8 @@ TEST(ElementRows, ValuesAreNamedByTheWindowsCaptions) {
          Shown("83 0F 00 00", SpeakerSetupClass(), &ElementRows::SpeakerSetup),
          {"Speaker setup: Front left/right, Low frequency effects, Front center, "
           "Rear left/right"}},
-        {"no speaker", Shown("83 00 00 00", SpeakerSetupClass(), &ElementRows::SpeakerSetup),
+        {"no speaker",
+         Shown("83 00 00 00", SpeakerSetupClass(), &ElementRows::SpeakerSetup),
          {"Speaker setup: none"}},
         {"xvYCC601, BT.2020 RGB, DCI-P3 and MD1",
          Shown("E3 05 81 82", ColorimetryClass(), &ElementRows::Colorimetry),
@@ -71,7 +72,8 @@ TEST(ElementRows, ValuesAreNamedByTheWindowsCaptions) {
          Shown("E2 00 67", VideoCapabilityClass(), &ElementRows::VideoCapability),
          {"TV resolutions (CE): Selectable overscan", "PC resolutions (IT): Overscanned",
           "Native resolution (PT): Not overscanned", "Quantization: Selectable RGB range"}},
-        {"no video capability", Shown("E2 00 00", VideoCapabilityClass(), &ElementRows::VideoCapability),
+        {"no video capability",
+         Shown("E2 00 00", VideoCapabilityClass(), &ElementRows::VideoCapability),
          {"TV resolutions (CE): Not supported", "PC resolutions (IT): Not supported",
           "Native resolution (PT): Use TV/PC information", "Quantization: none"}},
     };
@@ -90,13 +92,18 @@ TEST(ElementRows, HDMISupportShowsTheBlocksFormatsAndItsLatencies) {
         bool ycbcr444;
         std::vector<std::string> expected;
     } cases[] = {
-        {"address only", "65 03 0C 00 10 00", false,
-         {"Source physical address: 1.0.0.0", "Color formats: YCbCr 4:2:2", "Supported features: none",
-          "Override maximum TMDS clock: no", "Supported content types: none",
-          "Include latency data: no", "Include interlaced data: no"}},
+        {"address only",
+         "65 03 0C 00 10 00",
+         false,
+         {"Source physical address: 1.0.0.0", "Color formats: YCbCr 4:2:2",
+          "Supported features: none", "Override maximum TMDS clock: no",
+          "Supported content types: none", "Include latency data: no",
+          "Include interlaced data: no"}},
         // AI, 36 and 30 bit, Y444; 340 MHz; latency and interlaced latency, game; video 80 ms,
         // audio not supported, interlaced video without a value, interlaced audio 100 ms.
-        {"every part", "6C 03 0C 00 21 00 B8 44 C8 29 FF 00 33", true,
+        {"every part",
+         "6C 03 0C 00 21 00 B8 44 C8 29 FF 00 33",
+         true,
          {"Source physical address: 2.1.0.0",
           "Color formats: YCbCr 4:2:2, YCbCr 4:4:4, YCbCr 4:4:4 deep color, 30-bit deep color "
           "(10 bpc), 36-bit deep color (12 bpc)",

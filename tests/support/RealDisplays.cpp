@@ -45,8 +45,7 @@ std::string RealDisplays::Device(const std::string &tag) const {
     return "ZTL" + tag + std::to_string(GetCurrentProcessId());
 }
 
-std::string RealDisplays::DeviceParameters(const std::string &device,
-                                           const std::string &instance) {
+std::string RealDisplays::DeviceParameters(const std::string &device, const std::string &instance) {
     return std::string(Branch) + "\\" + device + "\\" + instance + "\\Device Parameters";
 }
 
@@ -97,7 +96,8 @@ namespace {
 
 void Collect(const std::string &path, std::vector<std::string> &lines) {
     for (const auto &value : RealDisplays::ReadValues(path)) {
-        std::string line = path + "\\" + value.first + "=" + std::to_string(value.second.first) + ":";
+        std::string line =
+            path + "\\" + value.first + "=" + std::to_string(value.second.first) + ":";
         for (unsigned char byte : value.second.second) {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%02X", byte);

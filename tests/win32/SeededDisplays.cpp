@@ -17,8 +17,8 @@ void SeededDisplays::AddDisplay(const std::string &device, const std::string &in
 
 void SeededDisplays::AddOverride(const std::string &device, const std::string &instance,
                                  const Bytes &block) {
-    ASSERT_TRUE(Displays.AddDeviceOverride(device, instance,
-                                           {Bytes(block.begin(), block.begin() + 128)}))
+    ASSERT_TRUE(
+        Displays.AddDeviceOverride(device, instance, {Bytes(block.begin(), block.begin() + 128)}))
         << device;
 }
 

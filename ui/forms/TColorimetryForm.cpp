@@ -70,7 +70,8 @@ void TColorimetryForm::Refresh(const Control *group) {
     Updating = true;
     if (!group || group == &ColorimetryGroupBox)
         for (CheckBox *box : ColorimetryBoxes)
-            box->SetChecked(Element->GetColorimetry(Colorimetry[TagOf(ColorimetryBoxes, *box)].Bit));
+            box->SetChecked(
+                Element->GetColorimetry(Colorimetry[TagOf(ColorimetryBoxes, *box)].Bit));
     if (!group || group == &MetadataGroupBox)
         for (CheckBox *box : MetadataBoxes)
             box->SetChecked(Element->GetMetadata(Metadata[TagOf(MetadataBoxes, *box)].Bit));

@@ -126,7 +126,8 @@ void THDRStaticMetadataForm::Refresh(const Control *group) {
     if (!group || group == &EOTFGroupBox)
         for (int tag = 0; tag < EOTFCount; tag++)
             EOTFBoxes[tag]->SetChecked(Element->GetEOTF(EOTFs[tag].Bit));
-    if (!group || group == &TypeGroupBox) TypeCheckBox0.SetChecked(Element->GetMetadataType(Type1.Bit));
+    if (!group || group == &TypeGroupBox)
+        TypeCheckBox0.SetChecked(Element->GetMetadataType(Type1.Bit));
     if (!group || group == &LuminanceGroupBox) {
         LuminanceGroupBox.SetText(GetLuminanceCaption());
         for (int tag = 0; tag < LuminanceCount; tag++)
