@@ -7,19 +7,27 @@
 #include "model/AudioFormatListClass.h"
 #include "model/BaseBlockLayout.h"
 #include "model/CEADataListClass.h"
+#include "model/ColorimetryClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
 #include "model/DisplayClass.h"
 #include "model/DynamicRangeLimitsClass.h"
+#include "model/ElementRows.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/FreeSyncRangeClass.h"
+#include "model/HDMI2SupportClass.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/HDMISupportClass.h"
+#include "model/HDRStaticMetadataClass.h"
 #include "model/ListRows.h"
+#include "model/SpeakerSetupClass.h"
 #include "model/StandardResolutionClass.h"
 #include "model/TVResolutionClass.h"
 #include "model/TVResolutionListClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+#include "model/VideoCapabilityClass.h"
 
 #include <cstdio>
 
@@ -31,7 +39,7 @@ const char Dash[] = "-";
 const int Indent = 2;
 
 // A block sized as the extension block window makes it for editing: as large as a header allows.
-const int HDMIPayload = CEAHeader::MaxLength;
+const int FullPayload = CEAHeader::MaxLength;
 
 std::string Trimmed(const char *text) {
     std::string trimmed = text;
@@ -162,9 +170,8 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
         Rows(3, ListRows::BlockDetailed(block, Dash));
     }
     if (type == ExtensionBlockClass::CEA861) {
-        CEADataListClass &data = block.GetCEADataList();
-        Heading(2, ListRows::BytesCaption(data, ListRows::DataCaption));
-        PrintCEADataBlocks(data);
+        Heading(2, ListRows::BytesCaption(block.GetCEADataList(), ListRows::DataCaption));
+        PrintCEADataBlocks(block);
     } else if (type == ExtensionBlockClass::VTBEXT) {
         StandardResolutionListClass &standard = block.GetStandardList();
         Heading(2, ListRows::SlotsCaption(standard, ListRows::StandardCaption));
@@ -176,39 +183,73 @@ void DisplayPrinter::PrintExtensionBlock(ExtensionBlockClass &block) {
     }
 }
 
+template <class Element>
+void DisplayPrinter::PrintValues(CEADataListClass &list, int index, Element element,
+                                 ElementRows::Values (*values)(Element &)) {
+    if (list.Get(index, element)) Values(4, values(element));
+}
+
+void DisplayPrinter::Values(int depth, const ElementRows::Values &values) {
+    for (const ElementRows::Value &value : values) {
+        std::vector<std::string> columns = {value.Name};
+        columns.insert(columns.end(), value.Texts.begin(), value.Texts.end());
+        Row(depth, value.GetText(), columns);
+    }
+}
+
 void DisplayPrinter::DataBlockRow(int depth, const ListRows::Row &row) {
     ColumnRow(depth, row, "%-22s%3s%-8s%s");
 }
 
-void DisplayPrinter::PrintCEADataBlocks(CEADataListClass &list) {
-    ListRows::Rows rows = ListRows::DataBlocks(list);
+void DisplayPrinter::PrintCEADataBlocks(ExtensionBlockClass &block) {
+    ListRows::Rows rows = ListRows::DataBlocks(block.GetCEADataList());
     for (int i = 0; i < static_cast<int>(rows.size()); i++) {
         DataBlockRow(3, rows[i]);
-        if (!rows[i].IsElement) continue;
-        switch (list.GetKind(i)) {
-        case CEAKind::TVResolutions:
-        case CEAKind::YCbCr420Resolutions: {
-            TVResolutionListClass resolutions;
-            if (list.Get(i, resolutions)) Rows(4, ListRows::TVResolutions(resolutions));
-            break;
-        }
-        case CEAKind::AudioFormats: {
-            AudioFormatListClass formats;
-            if (list.Get(i, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
-            break;
-        }
-        case CEAKind::HDMISupport: {
-            HDMISupportClass support(HDMIPayload);
-            if (list.Get(i, support)) Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
-            break;
-        }
-        case CEAKind::TypeVIITiming: {
-            DIDDetailedResolutionListClass timing(DIDDetailedResolutionListClass::CTACapacity,
-                                                  DIDDetailedResolutionListClass::CTATypeVII);
-            if (list.Get(i, timing)) Rows(4, ListRows::DIDDetailed(timing, Dash));
-            break;
-        }
-        }
+        if (rows[i].IsElement) PrintCEAElement(block, i);
+    }
+}
+
+// What the data block's window shows: its list, or its values.
+void DisplayPrinter::PrintCEAElement(ExtensionBlockClass &block, int index) {
+    CEADataListClass &list = block.GetCEADataList();
+    switch (list.GetKind(index)) {
+    case CEAKind::TVResolutions:
+    case CEAKind::YCbCr420Resolutions: {
+        TVResolutionListClass resolutions;
+        if (list.Get(index, resolutions)) Rows(4, ListRows::TVResolutions(resolutions));
+        break;
+    }
+    case CEAKind::AudioFormats: {
+        AudioFormatListClass formats;
+        if (list.Get(index, formats)) PrintAudioFormats(ListRows::AudioFormats(formats));
+        break;
+    }
+    case CEAKind::SpeakerSetup:
+        return PrintValues(list, index, SpeakerSetupClass(), &ElementRows::SpeakerSetup);
+    case CEAKind::HDMISupport: {
+        HDMISupportClass support(FullPayload);
+        if (!list.Get(index, support)) break;
+        Values(4, ElementRows::HDMISupport(support, block.GetColorFormats()));
+        Rows(4, ListRows::HDMIResolutions(support.GetVICList()));
+        break;
+    }
+    case CEAKind::HDMI2Support:
+        return PrintValues(list, index, HDMI2SupportClass(), &ElementRows::HDMI2Support);
+    case CEAKind::FreeSyncRange:
+        return PrintValues(list, index, FreeSyncRangeClass(), &ElementRows::FreeSyncRange);
+    case CEAKind::Colorimetry:
+        return PrintValues(list, index, ColorimetryClass(), &ElementRows::Colorimetry);
+    case CEAKind::VideoCapability:
+        return PrintValues(list, index, VideoCapabilityClass(), &ElementRows::VideoCapability);
+    case CEAKind::HDRStaticMetadata:
+        return PrintValues(list, index, HDRStaticMetadataClass(FullPayload),
+                           &ElementRows::HDRStaticMetadata);
+    case CEAKind::TypeVIITiming: {
+        DIDDetailedResolutionListClass timing(DIDDetailedResolutionListClass::CTACapacity,
+                                              DIDDetailedResolutionListClass::CTATypeVII);
+        if (list.Get(index, timing)) Rows(4, ListRows::DIDDetailed(timing, Dash));
+        break;
+    }
     }
 }
 
@@ -216,18 +257,31 @@ void DisplayPrinter::PrintDIDDataBlocks(DIDDataListClass &list) {
     ListRows::Rows rows = ListRows::DataBlocks(list);
     for (int i = 0; i < static_cast<int>(rows.size()); i++) {
         DataBlockRow(3, rows[i]);
+        if (!rows[i].IsElement) continue;
         DIDDetailedResolutionListClass timings(
             DIDDetailedResolutionListClass::BlockCapacity,
             static_cast<DIDDetailedResolutionListClass::Form>(list.GetTimingForm()));
-        if (rows[i].IsElement && list.HoldsTimings(i) && list.Get(i, timings))
+        if (list.HoldsTimings(i) && list.Get(i, timings))
             Rows(4, ListRows::DIDDetailed(timings, Dash));
-        if (rows[i].IsElement && list.IsVersion2()) PrintDID2Values(list, i);
+        if (list.IsVersion2()) {
+            PrintDID2Values(list, i);
+            continue;
+        }
+        TiledDisplayTopologyClass topology;
+        if (list.GetKind(i) == DIDKind::TiledTopology && list.Get(i, topology))
+            Values(4, ElementRows::TiledDisplayTopology(topology));
     }
 }
 
-// The values of the 2.x data blocks the windows edit besides timings, in words.
+// The values of the 2.x data blocks the windows edit besides timings; the range limits and
+// adaptive sync ranges in words.
 void DisplayPrinter::PrintDID2Values(DIDDataListClass &list, int index) {
     switch (list.GetKind(index)) {
+    case DID2Kind::TiledTopology: {
+        TiledDisplayTopologyClass topology(TiledDisplayTopologyClass::Version2);
+        if (list.Get(index, topology)) Values(4, ElementRows::TiledDisplayTopology(topology));
+        break;
+    }
     case DID2Kind::RangeLimits: {
         DynamicRangeLimitsClass limits;
         if (list.Get(index, limits)) Row(4, limits.GetText());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ElementRows.h"
 #include "model/ListRows.h"
 
 #include <string>
@@ -36,7 +37,12 @@ class DisplayPrinter {
     void PrintEstablished(DisplayClass &display);
     void PrintExtensionBlocks(DisplayClass &display);
     void PrintExtensionBlock(ExtensionBlockClass &block);
-    void PrintCEADataBlocks(CEADataListClass &list);
+    void PrintCEADataBlocks(ExtensionBlockClass &block);
+    void PrintCEAElement(ExtensionBlockClass &block, int index);
+    // The values of the data block at `index`, read into `element`.
+    template <class Element>
+    void PrintValues(CEADataListClass &list, int index, Element element,
+                     ElementRows::Values (*values)(Element &));
     void PrintDIDDataBlocks(DIDDataListClass &list);
     void PrintDID2Values(DIDDataListClass &list, int index);
     void PrintAudioFormats(const ListRows::Rows &rows);
@@ -48,6 +54,8 @@ class DisplayPrinter {
     void ColumnRow(int depth, const ListRows::Row &row, const char *format);
     // The rows of a list, one line each.
     void Rows(int depth, const ListRows::Rows &rows);
+    // An element's values, one line each, their name and texts as the columns.
+    void Values(int depth, const ElementRows::Values &values);
     // The four columns of a data block row: kind, size, " byte(s)", summary.
     void DataBlockRow(int depth, const ListRows::Row &row);
 

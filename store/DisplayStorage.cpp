@@ -11,10 +11,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char *const DisplayBranch = DisplayKeys::Branch;
+// The keys below a record's instance key that hold its recorded EDID and its override.
+const std::string ParametersKey = std::string("\\") + DisplayKeys::Parameters;
+const std::string OverrideKey = ParametersKey + "\\" + DisplayKeys::Override;
 
 // The start of the base block that stands in for a "Default_Monitor" instance without an EDID:
 // PNP09FF, version 1.3, analogue input, standby, suspend and active-off.
@@ -84,8 +88,8 @@ bool DisplayClass::ReadDescription() {
         return false;
     char text[256];
     int size = 255;
-    int result =
-        Registry->QueryValue(key, "DeviceDesc", reinterpret_cast<unsigned char *>(text), &size);
+    int result = Registry->QueryValue(key, DisplayKeys::Description,
+                                      reinterpret_cast<unsigned char *>(text), &size);
     Registry->CloseKey(key);
     if (result != RegistryClass::Success) return false;
     text[size < 0 ? 0 : size > 255 ? 255 : size] = 0;
@@ -103,7 +107,7 @@ bool DisplayClass::ReadDescription() {
 bool DisplayClass::ReadOverride() {
     std::memset(EDID, 0, ImageSize);
     RegistryClass::Key key;
-    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, OverrideKey.c_str(),
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
     // Values of up to 256 bytes are read; their first block is used.
@@ -130,12 +134,12 @@ bool DisplayClass::ReadOverride() {
 bool DisplayClass::ReadEDID() {
     std::memset(RegistryEDID, 0, ImageSize);
     RegistryClass::Key key;
-    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, ParametersKey.c_str(),
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
     unsigned char buffer[ImageSize];
     int size;
-    if (!QueryBaseBlock(*Registry, key, "EDID", buffer, sizeof buffer, &size)) {
+    if (!QueryBaseBlock(*Registry, key, DisplayKeys::RecordedEDID, buffer, sizeof buffer, &size)) {
         Registry->CloseKey(key);
         return false;
     }
@@ -147,7 +151,7 @@ bool DisplayClass::ReadEDID() {
 bool DisplayClass::ReadDefaultEDID() {
     std::memset(RegistryEDID, 0, ImageSize);
     RegistryClass::Key key;
-    if (OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+    if (OpenRecordKey(*Registry, DeviceID, InstanceID, ParametersKey.c_str(),
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
     std::memcpy(RegistryEDID, DefaultBaseBlock, sizeof DefaultBaseBlock);
@@ -224,9 +228,8 @@ int DisplayClass::Save() {
 
 int DisplayClass::WriteOverride() {
     RegistryClass::Key key;
-    if (!Registry ||
-        OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters\\EDID_OVERRIDE",
-                      RegistryClass::AccessSetValue, true, &key) != 0)
+    if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, OverrideKey.c_str(),
+                                   RegistryClass::AccessSetValue, true, &key) != 0)
         return -2;
     AddEmptyExtensionBlock(EDID);
     if (Registry->SetValue(key, "0", RegistryClass::TypeBinary, EDID, EDIDImage::BlockSize) != 0) {
@@ -253,12 +256,12 @@ int DisplayClass::WriteOverride() {
 int DisplayClass::DeleteOverride() {
     RegistryClass::Key key;
     if (!Registry) return -2;
-    int result = OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+    int result = OpenRecordKey(*Registry, DeviceID, InstanceID, ParametersKey.c_str(),
                                RegistryClass::AccessSetValue, false, &key);
     if (result == RegistryClass::FileNotFound || result == RegistryClass::PathNotFound) return 1;
     if (result != 0) return -2;
-    bool done = IsNothingThere(Registry->DeleteKey(key, "EDID_OVERRIDE"));
-    done = IsNothingThere(Registry->DeleteValue(key, "EDID")) && done;
+    bool done = IsNothingThere(Registry->DeleteKey(key, DisplayKeys::Override));
+    done = IsNothingThere(Registry->DeleteValue(key, DisplayKeys::RecordedEDID)) && done;
     Registry->CloseKey(key);
     return done ? 1 : -2;
 }
@@ -268,11 +271,12 @@ int DisplayClass::DeleteOverride() {
 int DisplayClass::WriteEDID() {
     if (!RewritesEDID()) return 0;
     RegistryClass::Key key;
-    if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, "\\Device Parameters",
+    if (!Registry || OpenRecordKey(*Registry, DeviceID, InstanceID, ParametersKey.c_str(),
                                    RegistryClass::AccessSetValue, false, &key) != 0)
         return -2;
-    int result = Registry->SetValue(key, "EDID", RegistryClass::TypeBinary, RegistryEDID,
-                                    GetBlockCount(RegistryEDID) * EDIDImage::BlockSize);
+    int result =
+        Registry->SetValue(key, DisplayKeys::RecordedEDID, RegistryClass::TypeBinary, RegistryEDID,
+                           GetBlockCount(RegistryEDID) * EDIDImage::BlockSize);
     Registry->CloseKey(key);
     return result == 0 ? 1 : -2;
 }

@@ -1,13 +1,23 @@
+#include "model/AdaptiveSyncClass.h"
 #include "model/AudioFormatListClass.h"
 #include "model/CEADataListClass.h"
+#include "model/ColorimetryClass.h"
 #include "model/DIDDataListClass.h"
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
 #include "model/DisplayClass.h"
+#include "model/DynamicRangeLimitsClass.h"
+#include "model/ElementRows.h"
 #include "model/ExtensionBlockClass.h"
+#include "model/FreeSyncRangeClass.h"
+#include "model/HDMI2SupportClass.h"
 #include "model/HDMISupportClass.h"
+#include "model/HDRStaticMetadataClass.h"
 #include "model/ListRows.h"
+#include "model/SpeakerSetupClass.h"
 #include "model/TVResolutionListClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+#include "model/VideoCapabilityClass.h"
 #include "store/FileDisplayClass.h"
 #include "support/CommandLineRun.h"
 #include "testbed/Fixtures.h"
@@ -45,7 +55,8 @@ std::string Trimmed(std::string text) {
 }
 
 // The rows the windows are filled with, as the row producers make them for a display: the base
-// block's lists, then each extension block's lists and the lists inside its data blocks.
+// block's lists, then each extension block's lists and the lists and values inside its data
+// blocks.
 class ProducedRows {
   public:
     explicit ProducedRows(DisplayClass &display) {
@@ -63,6 +74,16 @@ class ProducedRows {
 
   private:
     void Add(const ListRows::Rows &rows) { Rows.insert(Rows.end(), rows.begin(), rows.end()); }
+    // An element's values, each as a row of its one text.
+    void Add(const ElementRows::Values &values) {
+        for (const ElementRows::Value &value : values)
+            Rows.push_back(ListRows::Row{{value.GetText()}});
+    }
+    template <class Element>
+    void AddValues(CEADataListClass &list, int index, Element element,
+                   ElementRows::Values (*values)(Element &)) {
+        if (list.Get(index, element)) Add(values(element));
+    }
     void AddBlock(ExtensionBlockClass &block) {
         int type = block.GetType();
         if (type == ExtensionBlockClass::CEA861 || type == ExtensionBlockClass::VTBEXT)
@@ -78,13 +99,31 @@ class ProducedRows {
                 TVResolutionListClass resolutions(31);
                 AudioFormatListClass formats(10);
                 HDMISupportClass support(31);
+                if (kind == CEAKind::SpeakerSetup)
+                    AddValues(list, i, SpeakerSetupClass(), &ElementRows::SpeakerSetup);
+                if (kind == CEAKind::Colorimetry)
+                    AddValues(list, i, ColorimetryClass(), &ElementRows::Colorimetry);
+                if (kind == CEAKind::HDRStaticMetadata)
+                    AddValues(list, i, HDRStaticMetadataClass(31), &ElementRows::HDRStaticMetadata);
+                if (kind == CEAKind::FreeSyncRange)
+                    AddValues(list, i, FreeSyncRangeClass(), &ElementRows::FreeSyncRange);
+                if (kind == CEAKind::HDMI2Support)
+                    AddValues(list, i, HDMI2SupportClass(), &ElementRows::HDMI2Support);
+                if (kind == CEAKind::VideoCapability)
+                    AddValues(list, i, VideoCapabilityClass(), &ElementRows::VideoCapability);
+                DIDDetailedResolutionListClass typeVII(DIDDetailedResolutionListClass::CTACapacity,
+                                                       DIDDetailedResolutionListClass::CTATypeVII);
+                if (kind == CEAKind::TypeVIITiming && list.Get(i, typeVII))
+                    Add(ListRows::DIDDetailed(typeVII, "-"));
                 if ((kind == CEAKind::TVResolutions || kind == CEAKind::YCbCr420Resolutions) &&
                     list.Get(i, resolutions))
                     Add(ListRows::TVResolutions(resolutions));
                 if (kind == CEAKind::AudioFormats && list.Get(i, formats))
                     Add(ListRows::AudioFormats(formats));
-                if (kind == CEAKind::HDMISupport && list.Get(i, support))
+                if (kind == CEAKind::HDMISupport && list.Get(i, support)) {
+                    Add(ElementRows::HDMISupport(support, block.GetColorFormats()));
                     Add(ListRows::HDMIResolutions(support.GetVICList()));
+                }
             }
         }
         bool version2 = type == ExtensionBlockClass::DisplayID2;
@@ -93,13 +132,29 @@ class ProducedRows {
             ListRows::Rows rows = ListRows::DataBlocks(list);
             for (int i = 0; i < static_cast<int>(rows.size()); i++) {
                 Add({rows[i]});
-                // Type I timings in 1.x sections, type VII in 2.x.
+                if (!rows[i].IsElement) continue;
+                // Type I timings and tiled topologies of 1.x sections, type VII and the 2.x
+                // encoding in 2.x; the range limits and adaptive sync of 2.x in words.
                 DIDDetailedResolutionListClass timings(
                     5, version2 ? DIDDetailedResolutionListClass::TypeVII
                                 : DIDDetailedResolutionListClass::TypeI);
-                int kind = version2 ? DID2Kind::DetailedResolutions : DIDKind::DetailedResolutions;
-                if (rows[i].IsElement && list.GetKind(i) == kind && list.Get(i, timings))
+                TiledDisplayTopologyClass topology(version2 ? TiledDisplayTopologyClass::Version2
+                                                            : TiledDisplayTopologyClass::Version1);
+                int kind = list.GetKind(i);
+                int timingKind =
+                    version2 ? DID2Kind::DetailedResolutions : DIDKind::DetailedResolutions;
+                int tiledKind = version2 ? DID2Kind::TiledTopology : DIDKind::TiledTopology;
+                DynamicRangeLimitsClass limits;
+                AdaptiveSyncClass sync;
+                if (version2 && kind == DID2Kind::RangeLimits && list.Get(i, limits))
+                    Rows.push_back(ListRows::Row{{limits.GetText()}});
+                if (version2 && kind == DID2Kind::AdaptiveSync && list.Get(i, sync))
+                    for (int d = 0; d < sync.GetCount(); d++)
+                        Rows.push_back(ListRows::Row{{sync.GetDescriptorText(d)}});
+                if (kind == timingKind && list.Get(i, timings))
                     Add(ListRows::DIDDetailed(timings, "-"));
+                if (kind == tiledKind && list.Get(i, topology))
+                    Add(ElementRows::TiledDisplayTopology(topology));
             }
         }
     }
@@ -120,9 +175,9 @@ bool Shows(const std::string &line, const ListRows::Row &row) {
     return true;
 }
 
-// Every row that the producers make for the windows' lists is printed by show, in the windows'
-// order, over the whole corpus: the command line arranges the producers' rows and makes none of
-// its own.
+// Every row that the producers make for the windows' lists, and every value they make for the
+// data block windows, is printed by show, in the windows' order, over the whole corpus: the
+// command line arranges the producers' rows and makes none of its own.
 TEST(ShowCommand, PrintsTheRowsTheWindowsAreFilledWith) {
     std::vector<std::string> names = ListFixtures("corpus", ".bin");
     ASSERT_FALSE(names.empty());

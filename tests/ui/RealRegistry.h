@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainWindowTest.h"
-#include "RealDisplays.h"
+#include "support/RealDisplays.h"
 
 #include "platform/win32/SystemLibraryLoaderClass.h"
 #include "platform/win32/SystemMonitorInterfaceClass.h"

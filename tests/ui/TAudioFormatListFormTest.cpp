@@ -149,9 +149,10 @@ TEST(TAudioFormatListForm, Room) {
         {{0x20}, 1, " Audio formats (no space left) ", false, "No audio formats", "-------"},
         // Two bytes of room hold no descriptor.
         {{0x20}, 3, " Audio formats (no space left) ", false, "No audio formats", "-------"},
-        {ten, FullRoom, " Audio formats (0 slots left) ", true, "", "---L---"},
+        // A descriptor's row holds the stand-in of a row drawn in columns, as in every list.
+        {ten, FullRoom, " Audio formats (0 slots left) ", true, "Text", "---L---"},
         // The header claims more than the room holds: only what fits is read.
-        {ten, 7, " Audio formats (0 slots left) ", true, "", "---L---"},
+        {ten, 7, " Audio formats (0 slots left) ", true, "Text", "---L---"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.caption << " room " << c.room);

@@ -1,9 +1,9 @@
 #include "FormDriver.h"
 #include "MainWindowTest.h"
-#include "RealDisplays.h"
 #include "RealRegistry.h"
 
 #include "store/RegistryBackupClass.h"
+#include "support/RealDisplays.h"
 #include "support/ScopedVariable.h"
 #include "support/WineRegistry.h"
 

@@ -1,11 +1,12 @@
+#include "DeniedKey.h"
 #include "FormDriver.h"
 #include "MainWindowTest.h"
-#include "RealDisplays.h"
 #include "RealRegistry.h"
 
 #include "platform/win32/SystemLibraryLoaderClass.h"
 #include "platform/win32/SystemMonitorInterfaceClass.h"
 #include "platform/win32/Win32RegistryClass.h"
+#include "support/RealDisplays.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "KeyboardChecks.h"
 #include "LayoutChecks.h"
 #include "MainWindowTest.h"
-#include "RealDisplays.h"
 #include "RealRegistry.h"
 
 #include "store/RegistryBackupClass.h"
+#include "support/RealDisplays.h"
 #include "support/ScopedVariable.h"
 #include "ui/forms/TDetailedResolutionForm.h"
 #include "ui/forms/TSaveReviewForm.h"

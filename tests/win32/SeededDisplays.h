@@ -1,12 +1,10 @@
 #pragma once
 
-#include "support/WineRegistry.h"
+#include "support/RealDisplays.h"
 #include "testbed/Fixtures.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -15,26 +13,28 @@
 class SeededDisplays : public ::testing::Test {
   protected:
     using Bytes = std::vector<unsigned char>;
-    // Every value of a key: its type and bytes by name.
-    using Values = std::map<std::string, std::pair<DWORD, Bytes>>;
+    using Values = RealDisplays::Values;
 
     static const std::string Branch;
-    std::string DeviceA = "ZTLA" + std::to_string(GetCurrentProcessId());
+    RealDisplays Displays;
+    std::string DeviceA = Displays.Device("A");
     std::string Log = "display-list-" + std::to_string(GetCurrentProcessId()) + ".log";
 
     void TearDown() override;
 
-    static void SetValue(const std::string &key, const char *name, DWORD type, const void *data,
-                         DWORD size);
+    // A display of the device, with an empty BAD_EDID value when `edid` is empty.
     void AddDisplay(const std::string &device, const std::string &instance, const char *text,
                     const Bytes &edid);
+    // An override of the block's first 128 bytes.
     void AddOverride(const std::string &device, const std::string &instance, const Bytes &block);
     static bool Query(const std::string &key, const char *name, Bytes *data) {
-        return WineRegistry::Query(key, name, data);
+        return RealDisplays::Query(key, name, data);
     }
-    static Values ReadValues(const std::string &key);
-    static bool KeyExists(const std::string &key) { return WineRegistry::HasKey(key); }
+    static Values ReadValues(const std::string &key) { return RealDisplays::ReadValues(key); }
+    static bool KeyExists(const std::string &key) { return RealDisplays::HasKey(key); }
     std::string LogText();
     // "SYSTEM\...\DISPLAY\<device>\<instance>\Device Parameters".
-    static std::string Parameters(const std::string &device, const std::string &instance);
+    static std::string Parameters(const std::string &device, const std::string &instance) {
+        return RealDisplays::DeviceParameters(device, instance);
+    }
 };

@@ -5,7 +5,6 @@
 #include "ui/forms/TAudioFormatForm.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -19,7 +18,6 @@ const UINT ColumnFormats[TAudioFormatListForm::ColumnCount] = {DT_LEFT, DT_RIGHT
 const char WidestCount[] = "8";
 const char WidestChannels[] = " channels";
 const char WidestDetails[] = "Max: 2040 kbit/s";
-const int TextSize = 64;
 
 } // namespace
 
@@ -72,29 +70,23 @@ void TAudioFormatListForm::Refresh(const Control *group, int index) {
     if (!Element) return;
     Updating = true;
     if (!group || group == &AudioGroupBox) {
-        char text[TextSize];
-        if (Element->GetSlotsLeftText(AudioCaption, text, sizeof text)) AudioGroupBox.SetText(text);
+        AudioGroupBox.SetText(ListRows::SlotsCaption(*Element, AudioCaption));
         bool usable = Element->GetCapacity() >= 1;
         Audio.SetListEnabled(usable);
-        if (!usable) index = -1;
-        // The rows are drawn from the list itself; the list box only counts them.
-        AudioListBox.Clear();
-        int count = Element->GetCount();
-        for (int i = 0; i < count; i++)
-            AudioListBox.Add("");
-        if (count == 0) AudioListBox.Add(ListRows::NoAudioFormats);
-        AudioListBox.SetItemIndex(index);
+        Audio.Fill(ListRows::AudioFormats(*Element), usable ? index : -1);
         Audio.RefreshButtons(*Element);
     }
     Updating = false;
 }
 
 bool TAudioFormatListForm::GetRowTexts(int row, std::string (&texts)[ColumnCount], bool &known) {
+    const ListRows::Rows &rows = Audio.GetRows();
     AudioFormatClass format;
-    if (!Element || !Element->Get(row, format)) return false;
-    const ListRows::Row shown = ListRows::AudioFormats(*Element)[row];
+    if (!Element || row < 0 || row >= static_cast<int>(rows.size()) || !rows[row].IsElement ||
+        !Element->Get(row, format))
+        return false;
     for (int i = 0; i < ColumnCount; i++)
-        texts[i] = shown.Columns[i];
+        texts[i] = rows[row].Columns[i];
     known = format.IsKnownFormat();
     return true;
 }

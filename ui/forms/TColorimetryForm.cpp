@@ -1,15 +1,10 @@
 #include "ui/forms/TColorimetryForm.h"
 
+#include "model/ElementCaptions.h"
+
 #include <algorithm>
 
-namespace {
-
-const char *const ColorimetryCaptions[] = {"xvYCC601",       "xvYCC709",    "sYCC601",
-                                           "Adobe/opYCC601", "Adobe/opRGB", "BT.2020 cYCC",
-                                           "BT.2020 YCC",    "BT.2020 RGB", "DCI-P3"};
-const char *const MetadataCaptions[] = {"MD0", "MD1", "MD2", "MD3"};
-
-} // namespace
+using namespace ColorimetryCaptions;
 
 TColorimetryForm::TColorimetryForm(Form *owner) : TCommonForm(owner, "Colorimetry") {
     CreateControls();
@@ -20,22 +15,22 @@ TColorimetryForm::TColorimetryForm(Form *owner) : TCommonForm(owner, "Colorimetr
 
 void TColorimetryForm::CreateControls() {
     // Creation order is the tab order.
-    ColorimetryGroupBox.Create(*this, " Colorimetry ");
+    ColorimetryGroupBox.Create(*this, ColorimetryGroup);
     ColorimetryBoxes = {&ColorimetryCheckBox0, &ColorimetryCheckBox1, &ColorimetryCheckBox2,
                         &ColorimetryCheckBox3, &ColorimetryCheckBox4, &ColorimetryCheckBox5,
                         &ColorimetryCheckBox6, &ColorimetryCheckBox7, &ColorimetryCheckBox8};
     for (size_t i = 0; i < ColorimetryBoxes.size(); i++) {
         CheckBox &box = *ColorimetryBoxes[i];
-        box.Create(*this, ColorimetryCaptions[i]);
+        box.Create(*this, Colorimetry[i].Caption);
         box.OnClick = [this, &box] { ColorimetryCheckBoxClick(box); };
     }
 
-    MetadataGroupBox.Create(*this, " Metadata ");
+    MetadataGroupBox.Create(*this, MetadataGroup);
     MetadataBoxes = {&MetadataCheckBox0, &MetadataCheckBox1, &MetadataCheckBox2,
                      &MetadataCheckBox3};
     for (size_t i = 0; i < MetadataBoxes.size(); i++) {
         CheckBox &box = *MetadataBoxes[i];
-        box.Create(*this, MetadataCaptions[i]);
+        box.Create(*this, Metadata[i].Caption);
         box.OnClick = [this, &box] { MetadataCheckBoxClick(box); };
     }
 
@@ -75,21 +70,22 @@ void TColorimetryForm::Refresh(const Control *group) {
     Updating = true;
     if (!group || group == &ColorimetryGroupBox)
         for (CheckBox *box : ColorimetryBoxes)
-            box->SetChecked(Element->GetColorimetry(TagOf(ColorimetryBoxes, *box)));
+            box->SetChecked(
+                Element->GetColorimetry(Colorimetry[TagOf(ColorimetryBoxes, *box)].Bit));
     if (!group || group == &MetadataGroupBox)
         for (CheckBox *box : MetadataBoxes)
-            box->SetChecked(Element->GetMetadata(TagOf(MetadataBoxes, *box)));
+            box->SetChecked(Element->GetMetadata(Metadata[TagOf(MetadataBoxes, *box)].Bit));
     Updating = false;
 }
 
 void TColorimetryForm::ColorimetryCheckBoxClick(CheckBox &box) {
     if (Updating) return;
-    Element->SetColorimetry(TagOf(ColorimetryBoxes, box), box.IsChecked());
+    Element->SetColorimetry(Colorimetry[TagOf(ColorimetryBoxes, box)].Bit, box.IsChecked());
     Refresh(&ColorimetryGroupBox);
 }
 
 void TColorimetryForm::MetadataCheckBoxClick(CheckBox &box) {
     if (Updating) return;
-    Element->SetMetadata(TagOf(MetadataBoxes, box), box.IsChecked());
+    Element->SetMetadata(Metadata[TagOf(MetadataBoxes, box)].Bit, box.IsChecked());
     Refresh(&MetadataGroupBox);
 }

@@ -1,5 +1,7 @@
 #include "ui/forms/TFreeSyncRangeForm.h"
 
+#include "model/ElementCaptions.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,12 +20,12 @@ TFreeSyncRangeForm::TFreeSyncRangeForm(Form *owner) : TCommonForm(owner, "FreeSy
 
 void TFreeSyncRangeForm::CreateControls() {
     // Creation order is the tab order.
-    RangeLimitsGroupBox.Create(*this, " Range limits ");
-    VRateLabel.Create(*this, "V rate:");
+    RangeLimitsGroupBox.Create(*this, FreeSyncRangeCaptions::Group);
+    VRateLabel.Create(*this, FreeSyncRangeCaptions::VRate);
     MinVRate.Create(*this, RateLength);
     VRateDash.Create(*this);
     MaxVRate.Create(*this, RateLength);
-    HzLabel.Create(*this, "Hz");
+    HzLabel.Create(*this, FreeSyncRangeCaptions::Unit);
 
     CreateFormButtons(FormOKButton, FormCancelButton);
 

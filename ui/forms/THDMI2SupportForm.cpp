@@ -1,5 +1,7 @@
 #include "ui/forms/THDMI2SupportForm.h"
 
+#include "model/ElementCaptions.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 const int RateLength = 4;
 
 } // namespace
+
+using namespace HDMI2SupportCaptions;
 
 THDMI2SupportForm::THDMI2SupportForm(Form *owner) : TCommonForm(owner, "HDMI 2.0 Support") {
     CreateControls();
@@ -18,29 +22,28 @@ THDMI2SupportForm::THDMI2SupportForm(Form *owner) : TCommonForm(owner, "HDMI 2.0
 
 void THDMI2SupportForm::CreateControls() {
     // Creation order is the tab order.
-    TMDSRateGroupBox.Create(*this, " Max TMDS character rate ");
+    TMDSRateGroupBox.Create(*this, RateGroup);
     TMDSRate.Create(*this, RateLength);
-    TMDSRateLabel.Create(*this, "Mcsc");
+    TMDSRateLabel.Create(*this, RateUnit);
 
-    FeaturesGroupBox.Create(*this, " Supported features ");
-    Features = {{&FeaturesCheckBox7, 7}, {&FeaturesCheckBox6, 6}, {&FeaturesCheckBox3, 3},
-                {&FeaturesCheckBox2, 2}, {&FeaturesCheckBox1, 1}, {&FeaturesCheckBox0, 0}};
-    const char *featureCaptions[] = {
-        "SCDC present", "Read request capable", "<= 340 Mcsc scramble", "Independent view",
-        "Dual view",    "3D OSD disparity"};
-    for (size_t i = 0; i < Features.size(); i++) {
-        CheckBox &box = *Features[i].Box;
-        box.Create(*this, featureCaptions[i]);
+    FeaturesGroupBox.Create(*this, FeaturesGroup);
+    CheckBox *const features[FeatureCount] = {&FeaturesCheckBox7, &FeaturesCheckBox6,
+                                              &FeaturesCheckBox3, &FeaturesCheckBox2,
+                                              &FeaturesCheckBox1, &FeaturesCheckBox0};
+    for (int i = 0; i < FeatureCount; i++) {
+        CheckBox &box = *features[i];
+        Features.push_back({&box, HDMI2SupportCaptions::Features[i].Bit});
+        box.Create(*this, HDMI2SupportCaptions::Features[i].Caption);
         box.OnClick = [this, &box] { FeaturesCheckBoxClick(box); };
     }
 
-    ColorFormatsGroupBox.Create(*this, " YCbCr 4:2:0 deep color ");
-    ColorFormats = {
-        {&ColorFormatsCheckBox0, 0}, {&ColorFormatsCheckBox1, 1}, {&ColorFormatsCheckBox2, 2}};
-    const char *formatCaptions[] = {"30-bit (10 bpc)", "36-bit (12 bpc)", "48-bit (16 bpc)"};
-    for (size_t i = 0; i < ColorFormats.size(); i++) {
-        CheckBox &box = *ColorFormats[i].Box;
-        box.Create(*this, formatCaptions[i]);
+    ColorFormatsGroupBox.Create(*this, DeepColorGroup);
+    CheckBox *const formats[DeepColorCount] = {&ColorFormatsCheckBox0, &ColorFormatsCheckBox1,
+                                               &ColorFormatsCheckBox2};
+    for (int i = 0; i < DeepColorCount; i++) {
+        CheckBox &box = *formats[i];
+        ColorFormats.push_back({&box, DeepColors[i].Bit});
+        box.Create(*this, DeepColors[i].Caption);
         box.OnClick = [this, &box] { ColorFormatsCheckBoxClick(box); };
     }
 

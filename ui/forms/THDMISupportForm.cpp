@@ -1,5 +1,6 @@
 #include "ui/forms/THDMISupportForm.h"
 
+#include "model/ElementCaptions.h"
 #include "model/HDMIResolutionClass.h"
 #include "model/ListRows.h"
 #include "ui/forms/THDMIResolutionForm.h"
@@ -18,19 +19,16 @@ const int LatencyLength = 3;
 const int ResolutionRows = 4;
 const int ResolutionColumns = 2;
 
-const char ColorFormatsCaption[] = " Color formats ";
 const char ColorFormatsFullCaption[] = " Color formats (no space left for deep color) ";
-const char FeaturesCaption[] = " Supported features ";
-const char TMDSClockCaption[] = " Maximum TMDS clock ";
-const char ContentTypesCaption[] = " Supported content types ";
 const char NoSpaceSuffix[] = "(no space left) ";
-const char LatencyCaption[] = " Latency information ";
 const char LatencyNoInterlacedCaption[] =
     " Latency information (no space left for interlaced data) ";
 const char LatencyFullCaption[] = " Latency information (no space left) ";
 const char ResolutionsCaption[] = " HDMI resolutions ";
 
 } // namespace
+
+using namespace HDMISupportCaptions;
 
 THDMISupportForm::THDMISupportForm(Form *owner)
     : TCommonForm(owner, "HDMI Support"),
@@ -47,50 +45,49 @@ THDMISupportForm::THDMISupportForm(Form *owner)
 
 void THDMISupportForm::CreateControls() {
     // Creation order is the tab order.
-    PhysicalAddressGroupBox.Create(*this, " Source physical address ");
+    PhysicalAddressGroupBox.Create(*this, PhysicalAddressGroup);
     PhysicalAddress.Create(*this, AddressLength);
     PhysicalAddressLabel.Create(*this, "(A.B.C.D)");
 
-    ColorFormatsGroupBox.Create(*this, ColorFormatsCaption);
-    YCbCr422.Create(*this, "YCbCr 4:2:2");
-    YCbCr444.Create(*this, "YCbCr 4:4:4");
-    DeepColorYCbCr444.Create(*this, "YCbCr 4:4:4 deep color");
-    DeepColor30bit.Create(*this, "30-bit deep color (10 bpc)");
-    DeepColor36bit.Create(*this, "36-bit deep color (12 bpc)");
-    DeepColor48bit.Create(*this, "48-bit deep color (16 bpc)");
+    ColorFormatsGroupBox.Create(*this, ColorFormatsGroup);
+    YCbCr422.Create(*this, HDMISupportCaptions::YCbCr422);
+    YCbCr444.Create(*this, HDMISupportCaptions::YCbCr444);
+    DeepColorYCbCr444.Create(*this, DeepColorY444);
+    DeepColor30bit.Create(*this, DeepColor30);
+    DeepColor36bit.Create(*this, DeepColor36);
+    DeepColor48bit.Create(*this, DeepColor48);
 
-    FeaturesGroupBox.Create(*this, FeaturesCaption);
-    SupportsAI.Create(*this, "Supports ACP/ISRC");
-    DualLinkDVI.Create(*this, "Supports dual-link DVI");
+    FeaturesGroupBox.Create(*this, FeaturesGroup);
+    SupportsAI.Create(*this, HDMISupportCaptions::SupportsAI);
+    DualLinkDVI.Create(*this, HDMISupportCaptions::DualLinkDVI);
 
-    TMDSClockGroupBox.Create(*this, TMDSClockCaption);
-    OverrideTMDSClock.Create(*this, "Override maximum TMDS clock:");
+    TMDSClockGroupBox.Create(*this, TMDSClockGroup);
+    OverrideTMDSClock.Create(*this, HDMISupportCaptions::OverrideTMDSClock);
     TMDSClock.Create(*this, ClockLength);
-    TMDSClockLabel.Create(*this, "MHz");
+    TMDSClockLabel.Create(*this, TMDSClockUnit);
 
-    ContentTypesGroupBox.Create(*this, ContentTypesCaption);
+    ContentTypesGroupBox.Create(*this, ContentTypesGroup);
     CheckBox *contentTypes[] = {&ContentType0, &ContentType1, &ContentType2, &ContentType3};
-    const char *contentCaptions[] = {"Graphics", "Photo", "Cinema", "Game"};
-    for (int tag = 0; tag < 4; tag++) {
-        contentTypes[tag]->Create(*this, contentCaptions[tag]);
+    for (int tag = 0; tag < ContentTypeCount; tag++) {
+        contentTypes[tag]->Create(*this, ContentTypes[tag]);
         contentTypes[tag]->OnClick = [this, tag] { ContentTypeClick(tag); };
     }
 
-    LatencyGroupBox.Create(*this, LatencyCaption);
-    IncludeLatency.Create(*this, "Include latency data:");
-    VideoSupported.Create(*this, "Video:");
+    LatencyGroupBox.Create(*this, LatencyGroup);
+    IncludeLatency.Create(*this, HDMISupportCaptions::IncludeLatency);
+    VideoSupported.Create(*this, Video);
     VideoLatency.Create(*this, LatencyLength);
-    VideoLatencyLabel.Create(*this, "ms");
-    AudioSupported.Create(*this, "Audio:");
+    VideoLatencyLabel.Create(*this, LatencyUnit);
+    AudioSupported.Create(*this, Audio);
     AudioLatency.Create(*this, LatencyLength);
-    AudioLatencyLabel.Create(*this, "ms");
-    IncludeInterlacedLatency.Create(*this, "Include interlaced data:");
-    InterlacedVideoSupported.Create(*this, "Video:");
+    AudioLatencyLabel.Create(*this, LatencyUnit);
+    IncludeInterlacedLatency.Create(*this, HDMISupportCaptions::IncludeInterlacedLatency);
+    InterlacedVideoSupported.Create(*this, Video);
     InterlacedVideoLatency.Create(*this, LatencyLength);
-    InterlacedVideoLatencyLabel.Create(*this, "ms");
-    InterlacedAudioSupported.Create(*this, "Audio:");
+    InterlacedVideoLatencyLabel.Create(*this, LatencyUnit);
+    InterlacedAudioSupported.Create(*this, Audio);
     InterlacedAudioLatency.Create(*this, LatencyLength);
-    InterlacedAudioLatencyLabel.Create(*this, "ms");
+    InterlacedAudioLatencyLabel.Create(*this, LatencyUnit);
 
     Resolutions.Create(*this);
 
@@ -178,9 +175,9 @@ void THDMISupportForm::Layout() {
                    TextWidth(TMDSClockLabel.GetText());
     inner = std::max(inner, clockRow);
     std::string captions[] = {ColorFormatsFullCaption,
-                              std::string(FeaturesCaption) + NoSpaceSuffix,
-                              std::string(TMDSClockCaption) + NoSpaceSuffix,
-                              std::string(ContentTypesCaption) + NoSpaceSuffix,
+                              std::string(FeaturesGroup) + NoSpaceSuffix,
+                              std::string(TMDSClockGroup) + NoSpaceSuffix,
+                              std::string(ContentTypesGroup) + NoSpaceSuffix,
                               LatencyNoInterlacedCaption,
                               std::string(ResolutionsCaption) + "(7 slots left) "};
     for (const std::string &caption : captions)
@@ -352,24 +349,24 @@ void THDMISupportForm::Refresh(const Control *group, int index) {
     }
     bool flags = Element->HasSpaceForFlags();
     if (!group || group == &ColorFormatsGroupBox) {
-        ColorFormatsGroupBox.SetText(flags ? ColorFormatsCaption : ColorFormatsFullCaption);
+        ColorFormatsGroupBox.SetText(flags ? ColorFormatsGroup : ColorFormatsFullCaption);
         YCbCr422.SetChecked(Formats->GetYCbCr422());
         YCbCr444.SetChecked(Formats->GetYCbCr444());
     }
     if (!group || group == &FeaturesGroupBox)
-        SetGroupCaption(FeaturesGroupBox, FeaturesCaption, flags);
+        SetGroupCaption(FeaturesGroupBox, FeaturesGroup, flags);
     if (!group || group == &TMDSClockGroupBox) {
         bool room = Element->HasSpaceForTMDSClock();
-        SetGroupCaption(TMDSClockGroupBox, TMDSClockCaption, room);
+        SetGroupCaption(TMDSClockGroupBox, TMDSClockGroup, room);
         OverrideTMDSClock.SetEnabled(room);
         ShowEdit(TMDSClock, &TMDSClockLabel, room && Element->GetOverrideTMDSClock(),
                  Element->IsTMDSClockValid(), Element->GetMaxTMDSClock());
     }
     if (!group || group == &ContentTypesGroupBox) {
         bool room = Element->HasSpaceForContentTypes();
-        SetGroupCaption(ContentTypesGroupBox, ContentTypesCaption, room);
+        SetGroupCaption(ContentTypesGroupBox, ContentTypesGroup, room);
         CheckBox *boxes[] = {&ContentType0, &ContentType1, &ContentType2, &ContentType3};
-        for (int tag = 0; tag < 4; tag++) {
+        for (int tag = 0; tag < ContentTypeCount; tag++) {
             boxes[tag]->SetEnabled(room);
             boxes[tag]->SetChecked(Element->GetContentType(tag));
         }
@@ -391,7 +388,7 @@ void THDMISupportForm::Refresh(const Control *group, int index) {
 void THDMISupportForm::RefreshLatency() {
     bool room = Element->HasSpaceForLatency();
     bool interlacedRoom = Element->HasSpaceForInterlacedLatency();
-    LatencyGroupBox.SetText(room ? (interlacedRoom ? LatencyCaption : LatencyNoInterlacedCaption)
+    LatencyGroupBox.SetText(room ? (interlacedRoom ? LatencyGroup : LatencyNoInterlacedCaption)
                                  : LatencyFullCaption);
     bool l = room && Element->GetLatencyPresent();
     bool i = l && interlacedRoom && Element->GetInterlacedLatencyPresent();

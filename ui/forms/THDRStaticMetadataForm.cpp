@@ -7,15 +7,14 @@ namespace {
 // Luminance code values, up to 255.
 const int LuminanceLength = 3;
 
-const char *const EOTFCaptions[] = {"Traditional gamma - SDR", "Traditional gamma - HDR",
-                                    "SMPTE ST 2084", "Hybrid Log-Gamma"};
-const char *const LuminanceCaptions[] = {"Max luminance:", "Max frame-avg:", "Min luminance:"};
 // The group's caption by the number of luminance bytes the block has room for.
 const char *const LuminanceGroupCaptions[] = {" Luminance (no space left) ",
                                               " Luminance (1 byte left) ",
                                               " Luminance (2 bytes left) ", " Luminance "};
 
 } // namespace
+
+using namespace HDRStaticMetadataCaptions;
 
 THDRStaticMetadataForm::THDRStaticMetadataForm(Form *owner)
     : TCommonForm(owner, "HDR Static Metadata") {
@@ -27,18 +26,18 @@ THDRStaticMetadataForm::THDRStaticMetadataForm(Form *owner)
 
 void THDRStaticMetadataForm::CreateControls() {
     // Creation order is the tab order.
-    EOTFGroupBox.Create(*this, " Transfer functions ");
+    EOTFGroupBox.Create(*this, EOTFGroup);
     for (int tag = 0; tag < EOTFCount; tag++) {
-        EOTFBoxes[tag]->Create(*this, EOTFCaptions[tag]);
+        EOTFBoxes[tag]->Create(*this, EOTFs[tag].Caption);
         EOTFBoxes[tag]->OnClick = [this, tag] { EOTFCheckBoxClick(tag); };
     }
-    TypeGroupBox.Create(*this, " Static metadata ");
-    TypeCheckBox0.Create(*this, "Type 1");
+    TypeGroupBox.Create(*this, TypeGroup);
+    TypeCheckBox0.Create(*this, Type1.Caption);
     TypeCheckBox0.OnClick = [this] { TypeCheckBoxClick(); };
 
     LuminanceGroupBox.Create(*this, LuminanceGroupCaptions[LuminanceCount]);
     for (int tag = 0; tag < LuminanceCount; tag++) {
-        LuminanceLabels[tag]->Create(*this, LuminanceCaptions[tag]);
+        LuminanceLabels[tag]->Create(*this, Luminance[tag]);
         LuminanceEdits[tag]->Create(*this, LuminanceLength);
         LuminanceEdits[tag]->OnChange = [this, tag] { LuminanceChange(tag); };
         LuminanceEdits[tag]->OnExit = [this, tag] { LuminanceExit(tag); };
@@ -126,8 +125,9 @@ void THDRStaticMetadataForm::Refresh(const Control *group) {
     Updating = true;
     if (!group || group == &EOTFGroupBox)
         for (int tag = 0; tag < EOTFCount; tag++)
-            EOTFBoxes[tag]->SetChecked(Element->GetEOTF(tag));
-    if (!group || group == &TypeGroupBox) TypeCheckBox0.SetChecked(Element->GetMetadataType(0));
+            EOTFBoxes[tag]->SetChecked(Element->GetEOTF(EOTFs[tag].Bit));
+    if (!group || group == &TypeGroupBox)
+        TypeCheckBox0.SetChecked(Element->GetMetadataType(Type1.Bit));
     if (!group || group == &LuminanceGroupBox) {
         LuminanceGroupBox.SetText(GetLuminanceCaption());
         for (int tag = 0; tag < LuminanceCount; tag++)
@@ -139,13 +139,13 @@ void THDRStaticMetadataForm::Refresh(const Control *group) {
 
 void THDRStaticMetadataForm::EOTFCheckBoxClick(int tag) {
     if (Updating) return;
-    Element->SetEOTF(tag, EOTFBoxes[tag]->IsChecked());
+    Element->SetEOTF(EOTFs[tag].Bit, EOTFBoxes[tag]->IsChecked());
     Refresh(&EOTFGroupBox);
 }
 
 void THDRStaticMetadataForm::TypeCheckBoxClick() {
     if (Updating) return;
-    Element->SetMetadataType(0, TypeCheckBox0.IsChecked());
+    Element->SetMetadataType(Type1.Bit, TypeCheckBox0.IsChecked());
     Refresh(&TypeGroupBox);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ElementCaptions.h"
 #include "model/HDRStaticMetadataClass.h"
 #include "ui/forms/TCommonForm.h"
 #include "ui/window/CheckBox.h"
@@ -13,7 +14,7 @@
 // for. The caller discards the element on Cancel.
 class THDRStaticMetadataForm : public TCommonForm {
   public:
-    static const int LuminanceCount = 3;
+    static const int LuminanceCount = HDRStaticMetadataCaptions::LuminanceCount;
 
     explicit THDRStaticMetadataForm(Form *owner);
 
@@ -38,7 +39,7 @@ class THDRStaticMetadataForm : public TCommonForm {
     PushButton FormCancelButton;
 
   private:
-    static const int EOTFCount = 4;
+    static const int EOTFCount = HDRStaticMetadataCaptions::EOTFCount;
 
     void CreateControls();
     void Layout();

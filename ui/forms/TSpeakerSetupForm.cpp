@@ -1,5 +1,7 @@
 #include "ui/forms/TSpeakerSetupForm.h"
 
+#include "model/ElementCaptions.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,7 +19,7 @@ TSpeakerSetupForm::TSpeakerSetupForm(Form *owner) : TCommonForm(owner, "Speaker 
 
 void TSpeakerSetupForm::CreateControls() {
     // Creation order is the tab order.
-    SpeakerGroupBox.Create(*this, " Speaker setup ");
+    SpeakerGroupBox.Create(*this, SpeakerSetupCaptions::Group);
     for (int tag = 0; tag < SpeakerCount; tag++) {
         SpeakerCheckBoxes[tag]->Create(*this, SpeakerPositionCaptions[tag]);
         SpeakerCheckBoxes[tag]->OnClick = [this, tag] { SpeakerCheckBoxClick(tag); };

@@ -3,33 +3,19 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-// Bits of the capability byte.
-const int TVLowBit = 0;
-const int PCLowBit = 2;
-const int NativeLowBit = 4;
-const int RGBBit = 6;
-const int YCCBit = 7;
-
-// Captions by pair value (high bit, low bit): 0 = (0, 0) to 3 = (1, 1).
-const char *const OverscanCaptions[] = {"Not supported", "Overscanned", "Not overscanned",
-                                        "Selectable overscan"};
-const char NativeNoneCaption[] = "Use TV/PC information";
-
-} // namespace
+using namespace VideoCapabilityCaptions;
 
 TVideoCapabilityForm::TVideoCapabilityForm(Form *owner)
     : TCommonForm(owner, "Video Capability"), TV{&TVGroupBox,
                                                  {&TVRadioButton0, &TVRadioButton1, &TVRadioButton2,
                                                   &TVRadioButton3},
-                                                 TVLowBit},
+                                                 &Pairs[0]},
       PC{&PCGroupBox,
          {&PCRadioButton0, &PCRadioButton1, &PCRadioButton2, &PCRadioButton3},
-         PCLowBit},
+         &Pairs[1]},
       Native{&NativeGroupBox,
              {&NativeRadioButton0, &NativeRadioButton1, &NativeRadioButton2, &NativeRadioButton3},
-             NativeLowBit} {
+             &Pairs[2]} {
     CreateControls();
     Layout();
     CenterOnOwner();
@@ -38,29 +24,26 @@ TVideoCapabilityForm::TVideoCapabilityForm(Form *owner)
 
 void TVideoCapabilityForm::CreateControls() {
     // Creation order is the tab order.
-    struct GroupText {
+    struct GroupClick {
         const PairGroup &Pair;
-        const char *Caption;
         void (TVideoCapabilityForm::*Click)(int);
     };
-    const GroupText groups[] = {
-        {TV, " TV resolutions (CE) ", &TVideoCapabilityForm::TVRadioButtonClick},
-        {PC, " PC resolutions (IT) ", &TVideoCapabilityForm::PCRadioButtonClick},
-        {Native, " Native resolution (PT) ", &TVideoCapabilityForm::NativeRadioButtonClick},
+    const GroupClick groups[] = {
+        {TV, &TVideoCapabilityForm::TVRadioButtonClick},
+        {PC, &TVideoCapabilityForm::PCRadioButtonClick},
+        {Native, &TVideoCapabilityForm::NativeRadioButtonClick},
     };
-    for (const GroupText &g : groups) {
-        g.Pair.Group->Create(*this, g.Caption);
+    for (const GroupClick &g : groups) {
+        g.Pair.Group->Create(*this, g.Pair.Pair->Group);
         for (int value = 0; value < PairValues; value++) {
-            const char *caption = OverscanCaptions[value];
-            if (&g.Pair == &Native && value == 0) caption = NativeNoneCaption;
-            g.Pair.Buttons[value]->Create(*this, caption);
+            g.Pair.Buttons[value]->Create(*this, g.Pair.Pair->Values[value]);
             auto click = g.Click;
             g.Pair.Buttons[value]->OnClick = [this, click, value] { (this->*click)(value); };
         }
     }
-    QuantizationGroupBox.Create(*this, " Quantization ");
-    RGBCheckBox.Create(*this, "Selectable RGB range");
-    YCCCheckBox.Create(*this, "Selectable YCC range");
+    QuantizationGroupBox.Create(*this, QuantizationGroup);
+    RGBCheckBox.Create(*this, RGBRange.Caption);
+    YCCCheckBox.Create(*this, YCCRange.Caption);
     RGBCheckBox.OnClick = [this] { RGBCheckBoxClick(); };
     YCCCheckBox.OnClick = [this] { YCCCheckBoxClick(); };
 
@@ -110,13 +93,13 @@ int TVideoCapabilityForm::LayoutGroup(GroupBox &group, Control *const *members, 
 
 // Pair value n is (high, low) = (n / 2, n % 2); the low bit is set first.
 void TVideoCapabilityForm::SetPair(const PairGroup &pair, int value) {
-    Element->SetCapability(pair.LowBit, (value & 1) != 0);
-    Element->SetCapability(pair.LowBit + 1, (value & 2) != 0);
+    Element->SetCapability(pair.Pair->LowBit, (value & 1) != 0);
+    Element->SetCapability(pair.Pair->LowBit + 1, (value & 2) != 0);
 }
 
 void TVideoCapabilityForm::ShowPair(const PairGroup &pair) {
-    int value = (Element->GetCapability(pair.LowBit + 1) ? 2 : 0) +
-                (Element->GetCapability(pair.LowBit) ? 1 : 0);
+    int value = (Element->GetCapability(pair.Pair->LowBit + 1) ? 2 : 0) +
+                (Element->GetCapability(pair.Pair->LowBit) ? 1 : 0);
     for (int n = 0; n < PairValues; n++)
         pair.Buttons[n]->SetChecked(n == value);
 }
@@ -127,8 +110,8 @@ void TVideoCapabilityForm::Refresh(const Control *group) {
     for (const PairGroup *pair : {&TV, &PC, &Native})
         if (!group || group == pair->Group) ShowPair(*pair);
     if (!group || group == &QuantizationGroupBox) {
-        RGBCheckBox.SetChecked(Element->GetCapability(RGBBit));
-        YCCCheckBox.SetChecked(Element->GetCapability(YCCBit));
+        RGBCheckBox.SetChecked(Element->GetCapability(RGBRange.Bit));
+        YCCCheckBox.SetChecked(Element->GetCapability(YCCRange.Bit));
     }
     Updating = false;
 }
@@ -153,12 +136,12 @@ void TVideoCapabilityForm::NativeRadioButtonClick(int value) {
 
 void TVideoCapabilityForm::RGBCheckBoxClick() {
     if (Updating) return;
-    Element->SetCapability(RGBBit, RGBCheckBox.IsChecked());
+    Element->SetCapability(RGBRange.Bit, RGBCheckBox.IsChecked());
     Refresh(&QuantizationGroupBox);
 }
 
 void TVideoCapabilityForm::YCCCheckBoxClick() {
     if (Updating) return;
-    Element->SetCapability(YCCBit, YCCCheckBox.IsChecked());
+    Element->SetCapability(YCCRange.Bit, YCCCheckBox.IsChecked());
     Refresh(&QuantizationGroupBox);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ElementCaptions.h"
 #include "model/VideoCapabilityClass.h"
 #include "ui/forms/TCommonForm.h"
 #include "ui/window/CheckBox.h"
@@ -38,12 +39,12 @@ class TVideoCapabilityForm : public TCommonForm {
     PushButton FormCancelButton;
 
   private:
-    static const int PairValues = 4;
-    // An overscan group: its frame, its buttons by pair value and the pair's low bit.
+    static const int PairValues = VideoCapabilityCaptions::PairValues;
+    // An overscan group: its frame, its buttons by pair value and the pair's bit and captions.
     struct PairGroup {
         GroupBox *Group;
         RadioButton *Buttons[PairValues];
-        int LowBit;
+        const VideoCapabilityCaptions::Pair *Pair;
     };
 
     void CreateControls();
