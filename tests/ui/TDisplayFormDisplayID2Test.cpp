@@ -189,7 +189,7 @@ TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
         saved.insert(saved.end(), part.begin(), part.end());
     }
     // The first descriptor's maximum (rate − 1) and the two checksums, nothing else.
-    const int maxRateByte = 0x40, sectionChecksum = 126, blockChecksum = 127;
+    const int maxRateByte = 0x42, sectionChecksum = 126, blockChecksum = 127;
     Bytes expected(edid.begin() + 128, edid.begin() + 256);
     ASSERT_EQ(expected[maxRateByte], 143);
     expected[maxRateByte] = 119;
