@@ -42,7 +42,8 @@ const int VTBPayload = ExtensionLayout::VTBPayload;
 const int DisplayIDPayload = ExtensionLayout::DisplayIDPayload;
 const int ChecksumByte = EDIDImage::ChecksumByte;
 const int CEAFirstDataBlock = ExtensionLayout::CEAFirstDataBlock;
-const int CEAOffsetByte = 2, CEAFlagsByte = 3;
+const int CEAOffsetByte = ExtensionLayout::CEAOffsetByte;
+const int CEAFlagsByte = ExtensionLayout::CEAFlagsByte;
 const int VTBContents = ExtensionLayout::VTBContents;
 const int DisplayIDBlocks = ExtensionLayout::DisplayIDBlocks;
 const int VersionByte = ExtensionLayout::DisplayIDVersionByte;
@@ -76,6 +77,7 @@ ExtensionBlockClass::ExtensionBlockClass()
 bool ExtensionBlockClass::Read(const unsigned char *data, int size) {
     if (data == nullptr || size < BlockSize) return false;
     std::memcpy(Data, data, BlockSize);
+    HasCameBlock = false; // until a 2.x section is decoded
     DetectType();
     Decode(true);
     Encode();

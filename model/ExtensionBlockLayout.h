@@ -7,6 +7,8 @@
 namespace ExtensionLayout {
 // CEA-861: byte 2 the offset of the detailed timings, byte 3 the flags, the data blocks from
 // byte 4; the data blocks and detailed timings share bytes 4 to 126.
+constexpr int CEAOffsetByte = 2;
+constexpr int CEAFlagsByte = 3;
 constexpr int CEAFirstDataBlock = 4;
 constexpr int CEAPayload = EDIDImage::ChecksumByte - CEAFirstDataBlock;
 

@@ -195,7 +195,7 @@ TEST(TAddDataForm, ArrowKeysChooseAKind) {
          true,
          123,
          {VK_UP},
-         AddCEADataClass::HDRStaticMetadata},
+         AddCEADataClass::TypeVIITiming},
         {"Right and Left", true, 123, {VK_RIGHT, VK_RIGHT, VK_LEFT}, AddCEADataClass::AudioFormats},
         {"two kinds", false, 25, {VK_DOWN}, AddDIDDataClass::TiledDisplayTopology},
         {"two kinds, round", false, 25, {VK_DOWN, VK_DOWN}, AddDIDDataClass::DetailedResolutions},
