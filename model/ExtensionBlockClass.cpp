@@ -146,6 +146,7 @@ void ExtensionBlockClass::Decode(bool setResetPoints) {
             HasCameBlock = true;
             std::memcpy(CameBlock, Data, BlockSize);
             CameBlocksSize = DIDDataList.GetSize();
+            CameSectionLength = std::min<int>(Data[LengthByte], DisplayIDPayload);
             DIDDataList.Write(CameBlocks, CameBlocksSize);
         }
     }
@@ -202,17 +203,22 @@ void ExtensionBlockClass::EncodeDisplayID2() {
             return;
         }
     }
-    WriteSection(Section2Version, PrimaryUseCase, Section2Extensions);
+    // The filler it came with stays, as far as the data blocks leave it, so that an edit
+    // changes the bytes it edits and the checksums alone.
+    WriteSection(Section2Version, PrimaryUseCase, Section2Extensions,
+                 HasCameBlock ? CameSectionLength : 0);
 }
 
-void ExtensionBlockClass::WriteSection(int version, int product, int extensions) {
+// The data blocks from byte 5, zero filler after them up to `minLength` bytes, and the section
+// checksum after the section.
+void ExtensionBlockClass::WriteSection(int version, int product, int extensions, int minLength) {
     std::memset(Data, 0, BlockSize);
     Data[0] = DisplayIDTag;
     Data[VersionByte] = (unsigned char)version;
     Data[ProductByte] = (unsigned char)product;
     Data[ExtensionCountByte] = (unsigned char)extensions;
-    int n = std::min(DIDDataList.GetSize(), DisplayIDPayload);
-    if (DIDDataList.Write(Data + DisplayIDBlocks, n)) {
+    int n = std::min(std::max(DIDDataList.GetSize(), minLength), DisplayIDPayload);
+    if (DIDDataList.Write(Data + DisplayIDBlocks, std::min(DIDDataList.GetSize(), n))) {
         Data[LengthByte] = (unsigned char)n;
         int sum = 0;
         for (int i = VersionByte; i < DisplayIDBlocks + n; i++)

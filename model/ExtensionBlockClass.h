@@ -66,7 +66,7 @@ class ExtensionBlockClass : public ItemClass {
     void EncodeVTB();
     void EncodeDisplayID();
     void EncodeDisplayID2();
-    void WriteSection(int version, int product, int extensions);
+    void WriteSection(int version, int product, int extensions, int minLength = 0);
     bool IsDisplayID() const { return Type == DisplayID || Type == DisplayID2; }
 
     unsigned char Initial[BlockSize];
@@ -86,5 +86,7 @@ class ExtensionBlockClass : public ItemClass {
     bool HasCameBlock = false;
     unsigned char CameBlock[BlockSize];
     int CameBlocksSize = 0;
+    // The section length it came with, filler after its data blocks included.
+    int CameSectionLength = 0;
     unsigned char CameBlocks[BlockSize];
 };

@@ -7,6 +7,7 @@
 #include "model/DIDDetailedResolutionListClass.h"
 #include "model/DataBlockKinds.h"
 #include "model/DetailedResolutionClass.h"
+#include "model/DynamicRangeLimitsClass.h"
 #include "model/ExtensionBlockClass.h"
 #include "support/BlockBytes.h"
 
@@ -252,6 +253,43 @@ TEST(DisplayID2Section, WrittenAsReadUntilItsDataBlocksChange) {
     // Reset gives the block as read again.
     ASSERT_TRUE(block.Reset());
     EXPECT_EQ(Written(block), in);
+}
+
+// A section padded with zeros after its data blocks keeps its length when an edit rebuilds it,
+// so the edit changes its own bytes and the checksum alone; blocks that outgrow the padding
+// lengthen the section.
+TEST(DisplayID2Section, AnEditKeepsTheFillerItCameWith) {
+    const int blocks = 23 + 12;
+    Bytes in = Section(0x20, 2, Concat({TypeVIIBlock(Panel), Limits, Bytes(121 - blocks, 0)}));
+    ExtensionBlockClass block;
+    ASSERT_TRUE(block.Read(in.data(), 128));
+    DIDDataListClass &list = block.GetDIDDataList();
+    DynamicRangeLimitsClass limits;
+    ASSERT_TRUE(list.Get(1, limits));
+    ASSERT_TRUE(limits.SetMaxVRate(limits.GetMaxVRate() - 1));
+    ASSERT_TRUE(list.Set(1, limits));
+    Bytes out = Written(block);
+    EXPECT_EQ(out[2], 121);
+    EXPECT_EQ(SectionSum(out), 0);
+    int changed = 0;
+    for (int i = 0; i < 126; i++)
+        if (out[i] != in[i]) changed++;
+    EXPECT_EQ(changed, 1) << "the maximum rate's byte";
+
+    // Deleting the limits leaves more filler, within the same length.
+    ASSERT_TRUE(list.Delete(1));
+    out = Written(block);
+    EXPECT_EQ(out[2], 121);
+    EXPECT_EQ(SectionSum(out), 0);
+    EXPECT_EQ(Bytes(out.begin() + 5 + 23, out.begin() + 126), Bytes(121 - 23, 0));
+
+    // A section that came without filler grows with its blocks.
+    Bytes tight = Section(0x20, 2, TypeVIIBlock(Panel));
+    ASSERT_TRUE(block.Read(tight.data(), 128));
+    ASSERT_TRUE(block.GetDIDDataList().Add(limits));
+    out = Written(block);
+    EXPECT_EQ(out[2], 23 + 12);
+    EXPECT_EQ(SectionSum(out), 0);
 }
 
 // Faulty sections are read without harm and carried as they are; an edit rebuilds them sound.

@@ -119,9 +119,11 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     // The data blocks after the timings keep their bytes, moved up by the new timing's 20.
     const Bytes in(edid.begin() + 128, edid.begin() + 256),
         out(saved.begin() + 128, saved.begin() + 256);
-    // Version, use case and extension count kept; the section length is that of the blocks,
-    // 23 + 20 + 12 + 24 bytes (the zero filler after them is not kept).
-    EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), Bytes({0x70, 0x20, 79, 0x02, 0x00}));
+    // Version, use case, extension count and section length kept: the new timing's 20 bytes
+    // come out of the zero filler after the data blocks.
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), Bytes(in.begin(), in.begin() + 5));
+    const int blocks = 23 + 20 + 12 + 24;
+    EXPECT_EQ(Bytes(out.begin() + 5 + blocks, out.begin() + 5 + in[2]), Bytes(in[2] - blocks, 0));
     EXPECT_EQ(out[7], 40) << "two timings";
     EXPECT_EQ(Bytes(out.begin() + 8, out.begin() + 28), Bytes(in.begin() + 8, in.begin() + 28))
         << "the first timing as it was";
