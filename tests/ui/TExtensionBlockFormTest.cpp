@@ -588,7 +588,7 @@ TEST(TExtensionBlockForm, DisplayID2AddMoveDeleteReset) {
                                            "CEA-861 data blocks", "Detailed resolutions"}));
     EXPECT_EQ(f.DIDDataListBox.GetItemIndex(), 3);
     Bytes added = Encode(w.Block);
-    EXPECT_EQ(added[2], 23 + 12 + 24 + 3);
+    EXPECT_EQ(added[2], bytes[2]) << "the section's length as read: the new block takes filler";
     EXPECT_EQ(Bytes(added.begin() + 64, added.begin() + 67), Bytes({0x22, 0x00, 0x00}));
     EXPECT_TRUE(f.ExtensionResetButton.IsEnabled());
     // Deleting it gives the data blocks as read: the block as read again.

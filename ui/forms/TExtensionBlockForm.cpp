@@ -589,97 +589,77 @@ void TExtensionBlockForm::ShowStored(ListGroup &group, int row) {
 }
 
 void TExtensionBlockForm::EditDIDData(int choice, int row) {
-    DIDDataListClass &list = Block->GetDIDDataList();
-    bool adding = row < 0;
-    char productID[TextSize] = "";
-    DisplayProperties.GetProductID(productID, sizeof productID);
     std::string kind = KindName<AddDIDDataClass>(choice);
-    auto store = [&](ItemClass &element) {
-        return [this, &element, row] { return StoreData(DIDData, element, row); };
+    switch (choice) {
+    case AddDIDDataClass::DetailedResolutions: EditDIDTimings(kind, row); break;
+    case AddDIDDataClass::TiledDisplayTopology: EditTiledTopology(kind, row); break;
+    default: break;
+    }
+}
+
+// The 2.x kinds by the choices of their add window.
+void TExtensionBlockForm::EditDID2Data(int choice, int row) {
+    DIDDataListClass &list = Block->GetDIDDataList();
+    std::string kind = KindName<AddDID2DataClass>(choice);
+    auto edit = [&](auto window, auto &element) {
+        using Window = typename decltype(window)::type;
+        if (row >= 0) list.Get(row, element);
+        if (EditAndStore<Window>(
+                this, kind, [&] { return StoreData(DIDData, element, row); }, element))
+            ShowStored(DIDData, row);
     };
     switch (choice) {
-    case AddDIDDataClass::DetailedResolutions: {
-        DIDDetailedResolutionListClass element;
-        if (adding)
-            element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
-        else
-            list.Get(row, element);
-        if (EditAndStore<TDIDDetailedResolutionListForm>(this, kind, store(element), element,
-                                                         ReferenceResolution))
-            ShowStored(DIDData, row);
+    case AddDID2DataClass::DetailedResolutions: EditDIDTimings(kind, row); break;
+    case AddDID2DataClass::RangeLimits: {
+        DynamicRangeLimitsClass element;
+        edit(Type<TDynamicRangeLimitsForm>(), element);
         break;
     }
-    case AddDIDDataClass::TiledDisplayTopology: {
-        TiledDisplayTopologyClass element;
-        if (adding) {
-            element.SetHSize(ReferenceResolution.GetHActive());
-            element.SetVSize(ReferenceResolution.GetVActive());
-            element.SetProductID(productID);
-            element.SetSerialID(DisplayProperties.GetSerialID());
-        } else {
-            list.Get(row, element);
-        }
-        element.SetDefaultProductID(productID);
-        if (EditAndStore<TTiledDisplayTopologyForm>(this, kind, store(element), element))
-            ShowStored(DIDData, row);
+    case AddDID2DataClass::TiledDisplayTopology: EditTiledTopology(kind, row); break;
+    case AddDID2DataClass::AdaptiveSync: {
+        AdaptiveSyncClass element;
+        edit(Type<TAdaptiveSyncForm>(), element);
         break;
     }
     default: break;
     }
 }
 
-// The 2.x kinds by the choices of their add window. A new tiled topology takes the display's
-// reference size, product and serial number, as in version 1.
-void TExtensionBlockForm::EditDID2Data(int choice, int row) {
+// Type I timings in a 1.x section, type VII in 2.x; a new block is given the room left after
+// its header.
+void TExtensionBlockForm::EditDIDTimings(const std::string &kind, int row) {
     DIDDataListClass &list = Block->GetDIDDataList();
-    std::string kind = KindName<AddDID2DataClass>(choice);
-    auto store = [&](ItemClass &element) {
-        return [this, &element, row] { return StoreData(DIDData, element, row); };
-    };
-    switch (choice) {
-    case AddDID2DataClass::DetailedResolutions: {
-        DIDDetailedResolutionListClass element(DIDDetailedResolutionListClass::BlockCapacity,
-                                               DIDDetailedResolutionListClass::TypeVII);
-        if (row < 0)
-            element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
-        else
-            list.Get(row, element);
-        if (EditAndStore<TDIDDetailedResolutionListForm>(this, kind, store(element), element,
-                                                         ReferenceResolution))
-            ShowStored(DIDData, row);
-        break;
+    DIDDetailedResolutionListClass element(
+        DIDDetailedResolutionListClass::BlockCapacity,
+        static_cast<DIDDetailedResolutionListClass::Form>(list.GetTimingForm()));
+    if (row < 0)
+        element.SetMaxSize(Block->GetBytesLeft() - DIDHeaderSize);
+    else
+        list.Get(row, element);
+    if (EditAndStore<TDIDDetailedResolutionListForm>(
+            this, kind, [&] { return StoreData(DIDData, element, row); }, element,
+            ReferenceResolution))
+        ShowStored(DIDData, row);
+}
+
+// A new topology takes the display's reference size, product and serial number; an edited one
+// the display's product as the ID its Reset returns to. Encoded as the section's version.
+void TExtensionBlockForm::EditTiledTopology(const std::string &kind, int row) {
+    DIDDataListClass &list = Block->GetDIDDataList();
+    TiledDisplayTopologyClass element(list.IsVersion2() ? TiledDisplayTopologyClass::Version2
+                                                        : TiledDisplayTopologyClass::Version1);
+    char productID[TextSize] = "";
+    DisplayProperties.GetProductID(productID, sizeof productID);
+    if (row < 0) {
+        element.SetHSize(ReferenceResolution.GetHActive());
+        element.SetVSize(ReferenceResolution.GetVActive());
+        element.SetProductOfDisplay(productID);
+        element.SetSerialID(DisplayProperties.GetSerialID());
+    } else {
+        list.Get(row, element);
+        element.SetDefaultProductOfDisplay(productID);
     }
-    case AddDID2DataClass::RangeLimits: {
-        DynamicRangeLimitsClass element;
-        if (row >= 0) list.Get(row, element);
-        if (EditAndStore<TDynamicRangeLimitsForm>(this, kind, store(element), element))
-            ShowStored(DIDData, row);
-        break;
-    }
-    case AddDID2DataClass::TiledDisplayTopology: {
-        TiledDisplayTopologyClass element(TiledDisplayTopologyClass::Version2);
-        char productID[TextSize] = "";
-        DisplayProperties.GetProductID(productID, sizeof productID);
-        if (row < 0) {
-            element.SetHSize(ReferenceResolution.GetHActive());
-            element.SetVSize(ReferenceResolution.GetVActive());
-            element.SetProductOfDisplay(productID);
-            element.SetSerialID(DisplayProperties.GetSerialID());
-        } else {
-            list.Get(row, element);
-            element.SetDefaultProductOfDisplay(productID);
-        }
-        if (EditAndStore<TTiledDisplayTopologyForm>(this, kind, store(element), element))
-            ShowStored(DIDData, row);
-        break;
-    }
-    case AddDID2DataClass::AdaptiveSync: {
-        AdaptiveSyncClass element;
-        if (row >= 0) list.Get(row, element);
-        if (EditAndStore<TAdaptiveSyncForm>(this, kind, store(element), element))
-            ShowStored(DIDData, row);
-        break;
-    }
-    default: break;
-    }
+    if (EditAndStore<TTiledDisplayTopologyForm>(
+            this, kind, [&] { return StoreData(DIDData, element, row); }, element))
+        ShowStored(DIDData, row);
 }

@@ -8,6 +8,8 @@
 #include "ui/window/Label.h"
 #include "ui/window/Shape.h"
 
+#include <string>
+
 class ExtensionBlockClass;
 class ItemClass;
 
@@ -104,6 +106,8 @@ class TExtensionBlockForm : public TCommonForm {
     void EditCEAData(int choice, int row);
     void EditDIDData(int choice, int row);
     void EditDID2Data(int choice, int row);
+    void EditDIDTimings(const std::string &kind, int row);
+    void EditTiledTopology(const std::string &kind, int row);
     bool StoreData(ListGroup &group, ItemClass &element, int row);
     void ShowStored(ListGroup &group, int row);
 
