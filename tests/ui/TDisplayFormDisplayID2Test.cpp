@@ -63,6 +63,18 @@ std::set<std::string> Failures(const std::string &text) {
     return failures;
 }
 
+// The override the editor saved for a test display: its first `blocks` values, 128 bytes each.
+Bytes SavedOverride(MemoryDisplays &machine, const char *device, int blocks) {
+    std::string key = machine.Override(device, "1&1");
+    Bytes saved;
+    for (int block = 0; block < blocks; block++) {
+        Bytes part = machine.Value(key, std::to_string(block));
+        if (part.size() != 128u) return {};
+        saved.insert(saved.end(), part.begin(), part.end());
+    }
+    return saved;
+}
+
 } // namespace
 
 // A real 165 Hz laptop panel: a type VII timing at 120 Hz added to its DisplayID 2.0 block
@@ -108,13 +120,8 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     FormDriver::Click(Main->FormOKButton);
     EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
 
-    std::string key = Machine.Override("AUO28B2", "1&1");
-    Bytes saved;
-    for (const char *value : {"0", "1", "2"}) {
-        Bytes part = Machine.Value(key, value);
-        ASSERT_EQ(part.size(), 128u) << value;
-        saved.insert(saved.end(), part.begin(), part.end());
-    }
+    Bytes saved = SavedOverride(Machine, "AUO28B2", 3);
+    ASSERT_EQ(saved.size(), 3u * 128);
 
     // The data blocks after the timings keep their bytes, moved up by the new timing's 20.
     const Bytes in(edid.begin() + 128, edid.begin() + 256),
@@ -183,13 +190,8 @@ TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
     FormDriver::Click(Main->FormOKButton);
     EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
 
-    std::string key = Machine.Override("AUO9BB0", "1&1");
-    Bytes saved;
-    for (const char *value : {"0", "1"}) {
-        Bytes part = Machine.Value(key, value);
-        ASSERT_EQ(part.size(), 128u) << value;
-        saved.insert(saved.end(), part.begin(), part.end());
-    }
+    Bytes saved = SavedOverride(Machine, "AUO9BB0", 2);
+    ASSERT_EQ(saved.size(), 2u * 128);
     // The first descriptor's maximum (rate − 1) and the two checksums, nothing else.
     const int maxRateByte = 0x42, sectionChecksum = 126, blockChecksum = 127;
     Bytes expected(edid.begin() + 128, edid.begin() + 256);
