@@ -4,13 +4,17 @@
 #include "TestScreens.h"
 
 #include "model/StandardResolutionClass.h"
+#include "model/TiledDisplayTopologyClass.h"
+#include "ui/forms/TAdaptiveSyncForm.h"
 #include "ui/forms/TAddCEADataForm.h"
+#include "ui/forms/TAddDID2DataForm.h"
 #include "ui/forms/TAddDIDDataForm.h"
 #include "ui/forms/TAudioFormatForm.h"
 #include "ui/forms/TAudioFormatListForm.h"
 #include "ui/forms/TColorimetryForm.h"
 #include "ui/forms/TDIDDetailedResolutionListForm.h"
 #include "ui/forms/TDetailedResolutionForm.h"
+#include "ui/forms/TDynamicRangeLimitsForm.h"
 #include "ui/forms/TExtensionBlockForm.h"
 #include "ui/forms/TFreeSyncRangeForm.h"
 #include "ui/forms/THDMI2SupportForm.h"
@@ -85,11 +89,22 @@ std::vector<DialogCase> Dialogs() {
                   }),
         Dialog<TAddCEADataForm>("add CEA-861 data block"),
         Dialog<TAddDIDDataForm>("add DisplayID data block"),
+        Dialog<TAddDID2DataForm>("add DisplayID 2.x data block"),
         Dialog<TDIDDetailedResolutionListForm>("DisplayID detailed resolutions"),
         Dialog<T>("tiled display topology",
                   {&T::HTiles, &T::VTiles, &T::HLocation, &T::VLocation, &T::HSize, &T::VSize,
                    &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize, &T::RightBezelSize,
                    &T::LeftBezelSize, &T::SerialID}),
+        Dialog<T>("tiled display topology of DisplayID 2.x",
+                  {&T::HTiles, &T::VTiles, &T::HLocation, &T::VLocation, &T::HSize, &T::VSize,
+                   &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize, &T::RightBezelSize,
+                   &T::LeftBezelSize, &T::SerialID},
+                  [](T &f) {
+                      // The 2.x topology ID takes a wider edit, laid out again.
+                      static TiledDisplayTopologyClass topology(
+                          TiledDisplayTopologyClass::Version2);
+                      f.SetElement(&topology);
+                  }),
         Dialog<TTVResolutionListForm>("TV resolutions"),
         Dialog<TTVResolutionForm>("TV resolution", {&TTVResolutionForm::Code}),
         Dialog<TAudioFormatListForm>("audio formats"),
@@ -103,6 +118,14 @@ std::vector<DialogCase> Dialogs() {
         Dialog<THDMI2SupportForm>("HDMI 2.0 support", {&THDMI2SupportForm::TMDSRate}),
         Dialog<TFreeSyncRangeForm>("FreeSync range",
                                    {&TFreeSyncRangeForm::MinVRate, &TFreeSyncRangeForm::MaxVRate}),
+        Dialog<TAdaptiveSyncForm>("adaptive sync",
+                                  {&TAdaptiveSyncForm::MinVRate, &TAdaptiveSyncForm::MaxVRate,
+                                   &TAdaptiveSyncForm::DurationIncrease,
+                                   &TAdaptiveSyncForm::DurationDecrease}),
+        Dialog<TDynamicRangeLimitsForm>(
+            "dynamic range limits",
+            {&TDynamicRangeLimitsForm::MinPixelClock, &TDynamicRangeLimitsForm::MaxPixelClock,
+             &TDynamicRangeLimitsForm::MinVRate, &TDynamicRangeLimitsForm::MaxVRate}),
         Dialog<TColorimetryForm>("colorimetry"),
         Dialog<TVideoCapabilityForm>("video capability"),
         Dialog<THDRStaticMetadataForm>("HDR static metadata",
