@@ -18,7 +18,9 @@ int RunProgram(DisplayListClass &displays, const ProgramVariant &variant,
         if (!form.FormCreate()) return 1;
         if (prepare) prepare(form);
         form.Show();
-        return Application::Run();
+        int exitCode = Application::Run();
+        form.Destroy();
+        return exitCode;
     } catch (const std::exception &e) {
         MessageDialog::ShowProgramError(e.what());
     } catch (...) {

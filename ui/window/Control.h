@@ -44,6 +44,9 @@ class Control {
     // The pixel width of a text in this control's font.
     int MeasureText(const std::string &text) const;
 
+    // The form's window was destroyed, and this control's with it.
+    void ForgetWindow() { Handle = nullptr, Owner = nullptr; }
+
     // Windows' notifications that reach the parent: WM_COMMAND with its code, the owner-drawn
     // messages and the colour queries. The defaults do nothing.
     virtual void OnCommand(int code) { (void)code; }

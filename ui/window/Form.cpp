@@ -43,6 +43,15 @@ bool Form::Create(Form *owner, const std::string &caption, bool dialog) {
     return Handle != nullptr;
 }
 
+void Form::Destroy() {
+    if (!Handle) return;
+    DestroyWindow(Handle);
+    for (const auto &entry : Controls)
+        entry.second->ForgetWindow();
+    Controls.clear();
+    ControlIDs.clear();
+}
+
 void Form::SetCaption(const std::string &caption) { SetWindowTextA(Handle, caption.c_str()); }
 
 std::string Form::GetCaption() const {

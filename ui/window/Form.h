@@ -65,6 +65,12 @@ class Form {
     void RegisterHandle(Control &control);
     void RemoveControl(Control &control);
 
+    // Destroys the window with all its controls in one go, while their objects still exist: the
+    // objects then have no window left to destroy. Controls destroyed one by one as their objects
+    // go are each hidden and redrawn around first, which for the main window's fifty-odd controls
+    // takes longer than the window's whole creation.
+    void Destroy();
+
     // The form that owns a window (itself or one of its controls), for the message loop.
     static Form *FromWindow(HWND window);
 
