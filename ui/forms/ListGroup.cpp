@@ -142,10 +142,11 @@ void ListGroup::SetVisible(bool visible) {
 
 void ListGroup::Fill(ListRows::Rows rows, int selected) {
     Shown = std::move(rows);
-    List.Clear();
     // A row of several columns is drawn from the rows kept here; the list box holds a stand-in.
+    std::vector<std::string> texts;
     for (const ListRows::Row &row : Shown)
-        List.Add(row.Columns.size() > 1 ? ColumnsRowText : row.GetText());
+        texts.push_back(row.Columns.size() > 1 ? ColumnsRowText : row.GetText());
+    List.SetRows(texts);
     List.SetItemIndex(selected);
 }
 

@@ -260,19 +260,16 @@ void TDisplayForm::Refresh(GroupBox *group, int row) {
     Updating = true;
     RefreshDisplayButtons();
     if (!group || group == &EstablishedGroupBox) RefreshEstablished();
-    if (!group || group == &DetailedGroupBox) {
+    // The detailed and standard lists share the base block's descriptor slots: a change to
+    // either changes both captions and what both lists can still add.
+    bool detailed = !group || group == &DetailedGroupBox;
+    bool standard = !group || group == &StandardGroupBox;
+    if (detailed || standard) {
         RefreshCaption(Detailed);
-        FillDetailedList(row);
+        FillDetailedList(detailed ? row : DetailedListBox.GetItemIndex());
         Detailed.RefreshButtons();
         RefreshCaption(Standard);
-        Standard.RefreshButtons();
-    }
-    if (!group || group == &StandardGroupBox) {
-        RefreshCaption(Detailed);
-        FillDetailedList(DetailedListBox.GetItemIndex());
-        Detailed.RefreshButtons();
-        RefreshCaption(Standard);
-        FillStandardList(row);
+        if (standard) FillStandardList(row);
         Standard.RefreshButtons();
     }
     if (!group || group == &ExtensionGroupBox) {

@@ -27,6 +27,16 @@ void ListBox::Add(const std::string &row) {
     SendMessageA(GetHandle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
 }
 
+void ListBox::SetRows(const std::vector<std::string> &rows) {
+    // Each row added with redrawing on invalidates the list again.
+    SendMessageA(GetHandle(), WM_SETREDRAW, FALSE, 0);
+    Clear();
+    for (const std::string &row : rows)
+        Add(row);
+    SendMessageA(GetHandle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(GetHandle(), nullptr, TRUE);
+}
+
 int ListBox::GetCount() const {
     return static_cast<int>(SendMessageA(GetHandle(), LB_GETCOUNT, 0, 0));
 }

@@ -3,6 +3,8 @@
 #include "ui/window/Control.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // One row of an owner-drawn list as it is about to be drawn: the device context holds the
 // colours the list prepared (highlight for the selected row, the list's own otherwise).
@@ -26,6 +28,8 @@ class ListBox : public Control {
     int GetRowHeight() const { return RowHeight; }
     void Clear();
     void Add(const std::string &row);
+    // All rows at once, in place of the rows shown.
+    void SetRows(const std::vector<std::string> &rows);
     int GetCount() const;
     std::string GetRow(int index) const;
     // The selected row, or -1.
