@@ -2,7 +2,8 @@
 
 #include "store/LibraryLoaderClass.h"
 
-// Libraries loaded with the Windows loader: the program's folder first, then the system's.
+// Libraries loaded with the Windows loader from the program's folder or else the system's, never
+// from the current folder or along PATH.
 class SystemLibraryLoaderClass : public LibraryLoaderClass {
   public:
     void *Load(const char *name) override;

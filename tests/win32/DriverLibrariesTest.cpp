@@ -52,6 +52,34 @@ TEST_F(DriverLibraries, MissingLibraryIsNotLoaded) {
     EXPECT_EQ(LibraryLoaderClass::GetSystem().Load("zentrel-no-such-library.dll"), nullptr);
 }
 
+// The drivers install their libraries in the system's folder; the program runs with
+// administrator rights, so a library left in the folder it is started from must not be loaded in
+// place of one.
+TEST_F(DriverLibraries, LibrariesComeFromTheSystemFolderNotTheCurrentOne) {
+    char program[MAX_PATH], system[MAX_PATH];
+    ASSERT_NE(GetModuleFileNameA(nullptr, program, MAX_PATH), 0u);
+    ASSERT_NE(GetSystemDirectoryA(system, MAX_PATH), 0u);
+    std::string standIn = program;
+    standIn.replace(standIn.find_last_of('\\') + 1, std::string::npos, "atiadlxx.dll");
+    LibraryLoaderClass &loader = LibraryLoaderClass::GetSystem();
+
+    const char planted[] = "zentrel-planted.dll";
+    ASSERT_TRUE(CopyFileA(standIn.c_str(), planted, FALSE));
+    EXPECT_EQ(loader.Load(planted), nullptr);
+    HMODULE copy = LoadLibraryA((Folder + "\\" + planted).c_str());
+    EXPECT_NE(copy, nullptr) << "the planted copy is a library Windows can load";
+    if (copy) FreeLibrary(copy);
+    DeleteFileA(planted);
+
+    const char installed[] = "zentrel-installed.dll";
+    std::string inSystem = std::string(system) + "\\" + installed;
+    ASSERT_TRUE(CopyFileA(standIn.c_str(), inSystem.c_str(), FALSE));
+    void *library = loader.Load(installed);
+    EXPECT_NE(library, nullptr);
+    loader.Release(library);
+    DeleteFileA(inSystem.c_str());
+}
+
 TEST_F(DriverLibraries, ADLReportsAndLogsInTheCurrentDirectory) {
     {
         std::ofstream earlier("test.log", std::ios::binary);
