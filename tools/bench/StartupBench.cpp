@@ -4,7 +4,9 @@
 // start to end, each against its floors, taken in turn round by round so that every ratio is
 // one of figures taken side by side. The floors are window programs that do only what a start
 // must (tools/bench/BareWindow.cpp): one plain window; the same with common controls 6; the
-// registry load's reads, one SetupAPI query and the log, then the plain window. Medians are
+// registry load's reads, one SetupAPI query and the log, then the plain window; and the last two
+// again with as many controls of each class as the main window has, which is what Windows itself
+// charges for such a window. Medians are
 // printed, the ratios as the median of each round's ratio, with the peak memory of the windowed
 // processes at their window. A breakdown of the editor's start follows: the program's own
 // start-up steps in the program's order, each timed (startup_steps). Prints figures; asserts
@@ -189,8 +191,15 @@ void Measure(const char *setting) {
         {"floor: registry load + bare window", [] { return TimeWindow("startup_floor.exe"); }},
         {"floor, start to end (window closes itself)",
          [] { return TimeWhole("startup_floor.exe", "--close"); }},
+        {"bare program with the main window's controls",
+         [] { return TimeWindow("bare_main_controls.exe"); }},
+        {"floor with the main window's controls",
+         [] { return TimeWindow("startup_floor_controls.exe"); }},
+        {"the same, start to end (window closes itself)",
+         [] { return TimeWhole("startup_floor_controls.exe", "--close"); }},
     };
-    const size_t floorWindow = 2, floorWhole = 3, firstProgram = series.size();
+    const size_t floorWindow = 2, floorWhole = 3, controlsWindow = 5, controlsWhole = 6,
+                 firstProgram = series.size();
     for (const char *build : {"", "-before"})
         for (const Program &program : Programs) {
             std::string file = program.File + std::string(build) + ".exe";
@@ -221,9 +230,10 @@ void Measure(const char *setting) {
     for (size_t i = firstProgram; i < series.size(); i++) {
         bool toWindow = std::strstr(series[i].Name, "window shown") != nullptr;
         const Series &floor = series[toWindow ? floorWindow : floorWhole];
+        const Series &controls = series[toWindow ? controlsWindow : controlsWhole];
         std::printf("  %-52s %5.2fx the floor", series[i].Name, MedianRatio(series[i], floor));
         if (toWindow) std::printf(", %5.2fx the bare window", MedianRatio(series[i], series[0]));
-        std::printf("\n");
+        std::printf(", %5.2fx the floor with the controls\n", MedianRatio(series[i], controls));
     }
 }
 
