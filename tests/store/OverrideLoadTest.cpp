@@ -19,7 +19,6 @@ const std::string OverrideKey = Parameters + "\\" + DisplayKeys::Override;
 
 const RegistryClass::ValueType Bin = RegistryClass::TypeBinary;
 const RegistryClass::ValueType Sz = RegistryClass::TypeString;
-const RegistryClass::ValueType Dword = static_cast<RegistryClass::ValueType>(4);
 
 // A block of `size` bytes (128 unless told) whose bytes tell it from the others; a base block
 // starts with the header.
@@ -158,11 +157,14 @@ TEST(OverrideLoad, ReadsEachValueByItsName) {
          "",
          Unset},
         {"types are not looked at",
-         {{"0", Sz, Block(0)}, {"1", Dword, Block(1)}, {"ZTL_Extensions", Sz, {2}}},
+         {{"0", Sz, Block(0)},
+          {"1", Sz, Block(1)},
+          {"", Bin, Text("Desk")},
+          {"ZTL_Extensions", Sz, {2}}},
          0,
          true,
          {0, 1},
-         "",
+         "Desk",
          2},
         {"no base block", {{"1", Bin, Block(1)}, {"ZTL_Extensions", Bin, {2}}}, 0, false, {}, "",
          Unset},
