@@ -106,8 +106,13 @@ TEST(OverrideLoad, ReadsEachValueByItsName) {
          {0},
          "Lower",
          2},
-        {"the default value", {{"0", Bin, Block(0)}, {"", Sz, Text("Desk", true)}}, 0, true, {0},
-         "Desk", Unset},
+        {"the default value",
+         {{"0", Bin, Block(0)}, {"", Sz, Text("Desk", true)}},
+         0,
+         true,
+         {0},
+         "Desk",
+         Unset},
         // Sorted between "0" and "1", and after "", by the in-memory registry.
         {"unknown values with very long names before ours",
          {{"0", Bin, Block(0)},
@@ -166,7 +171,12 @@ TEST(OverrideLoad, ReadsEachValueByItsName) {
          {0, 1},
          "Desk",
          2},
-        {"no base block", {{"1", Bin, Block(1)}, {"ZTL_Extensions", Bin, {2}}}, 0, false, {}, "",
+        {"no base block",
+         {{"1", Bin, Block(1)}, {"ZTL_Extensions", Bin, {2}}},
+         0,
+         false,
+         {},
+         "",
          Unset},
         {"the first enumeration fails",
          {{"0", Bin, Block(0)}, {"1", Bin, Block(1)}},
@@ -222,8 +232,8 @@ TEST(OverrideLoad, ReadsTheOverrideKeyInOnePass) {
     auto close = std::find(open, log.end(), "CloseKey");
     ASSERT_NE(close, log.end());
     EXPECT_EQ(std::vector<std::string>(open + 1, close),
-              (std::vector<std::string>{"EnumValue 0", "EnumValue 1", "EnumValue 2",
-                                        "EnumValue 3", "EnumValue 4", "EnumValue 5 -> 259"}));
+              (std::vector<std::string>{"EnumValue 0", "EnumValue 1", "EnumValue 2", "EnumValue 3",
+                                        "EnumValue 4", "EnumValue 5 -> 259"}));
     EXPECT_EQ(display.Registry.GetCallCount(MemoryRegistryClass::OpEnumValue), 6);
 }
 

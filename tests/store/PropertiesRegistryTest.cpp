@@ -302,10 +302,18 @@ TEST(PropertiesRegistry, ReadsStoredValues) {
 // other value is left to the caller.
 TEST(PropertiesRegistry, TakesKeptValuesByNameInAnyCase) {
     const std::pair<const char *, bool> names[] = {
-        {"", true},          {"ZTL_Name", true},          {"zTL_name", true},
-        {"ZTL_NAME", true},  {"ztl_serial_NUMBER", true}, {"ZTL_Range_limits", true},
-        {"Ztl_Extensions", true}, {"0", false},           {"ZTL_Nam", false},
-        {"ZTL_Names", false}, {"ZTL_Name ", false},       {" ", false},
+        {"", true},
+        {"ZTL_Name", true},
+        {"zTL_name", true},
+        {"ZTL_NAME", true},
+        {"ztl_serial_NUMBER", true},
+        {"ZTL_Range_limits", true},
+        {"Ztl_Extensions", true},
+        {"0", false},
+        {"ZTL_Nam", false},
+        {"ZTL_Names", false},
+        {"ZTL_Name ", false},
+        {" ", false},
     };
     for (const auto &name : names) {
         PropertiesRegistryClass kept;
@@ -346,14 +354,16 @@ TEST(PropertiesRegistry, ValuesNotReadLeaveTheirFields) {
         {PropertiesClass::KeptExtensions, "Kept", "SN", false, true, true, 180, 1},
     };
     // In KeptValue order.
-    const Bytes stored[PropertiesClass::KeptValueCount] = {
-        Join(Text("Shown"), {0}), Join({0}, Text("Kept")), Join({1}, Text("SN")),
-        {1, 0, 50, 0, 75, 0, 30, 0, 80, 0, 180}, {3}};
+    const Bytes stored[PropertiesClass::KeptValueCount] = {Join(Text("Shown"), {0}),
+                                                           Join({0}, Text("Kept")),
+                                                           Join({1}, Text("SN")),
+                                                           {1, 0, 50, 0, 75, 0, 30, 0, 80, 0, 180},
+                                                           {3}};
     const Bytes tooLong(PropertiesClass::KeptValueSize + 1, 'x');
     for (bool offered : {false, true}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << "value " << c.missing
-                                            << (offered ? " too long" : " missing"));
+            SCOPED_TRACE(testing::Message()
+                         << "value " << c.missing << (offered ? " too long" : " missing"));
             PropertiesRegistryClass kept;
             for (int value = 0; value < PropertiesClass::KeptValueCount; value++) {
                 const char *name = PropertiesClass::GetKeptValueName(value);
