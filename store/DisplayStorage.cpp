@@ -27,6 +27,20 @@ const unsigned char DefaultBaseBlock[BaseBlock::EstablishedTimings] = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x03, 0x08, 0x00, 0x00, 0x78,
     0xEA, 0xEE, 0x95, 0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};
 
+// The override's values are read into buffers of these sizes. The kept values share the one
+// buffer, as their queries used one of the same size.
+const int OverrideValueSize = 256;
+static_assert(PropertiesClass::KeptValueSize == OverrideValueSize,
+              "the kept values are read into the override's value buffer");
+// The override's own value names are short: a longer one is none of them.
+const int OverrideValueNameSize = 256;
+
+// The number of the block that an override value of this name holds ("0" to "3"), or -1.
+int OverrideBlockNumber(const char *name) {
+    int block = name[0] - '0';
+    return block >= 0 && block <= EDIDImage::LastExtension && name[1] == 0 ? block : -1;
+}
+
 bool IsNothingThere(int result) {
     return result == RegistryClass::Success || result == RegistryClass::FileNotFound ||
            result == RegistryClass::PathNotFound;
@@ -104,30 +118,42 @@ bool DisplayClass::ReadDescription() {
     return true;
 }
 
+// One pass over the override key's values: the blocks "0" to "3" by their numbers, the others
+// offered to the properties. Each value is read as a query of it into a buffer of
+// OverrideValueSize bytes would read it, so one too long for the buffer is not read: "0" then
+// gives no override, and any other leaves what it would fill as it is.
 bool DisplayClass::ReadOverride() {
     std::memset(EDID, 0, ImageSize);
     RegistryClass::Key key;
     if (OpenRecordKey(*Registry, DeviceID, InstanceID, OverrideKey.c_str(),
                       RegistryClass::AccessQuery, false, &key) != 0)
         return false;
-    // Values of up to 256 bytes are read; their first block is used.
-    unsigned char buffer[256];
-    int size;
-    if (!QueryBaseBlock(*Registry, key, "0", buffer, sizeof buffer, &size)) {
-        Registry->CloseKey(key);
-        return false;
-    }
-    std::memcpy(EDID, buffer, EDIDImage::BlockSize);
-    // The block's own descriptors are read over these values when the load is finished.
-    PropertiesRegistryClass::Read(Properties, *Registry, key);
-    for (int block = EDIDImage::FirstExtension; block <= EDIDImage::LastExtension; block++) {
-        char name[2] = {static_cast<char>('0' + block), 0};
-        size = sizeof buffer;
-        if (Registry->QueryValue(key, name, buffer, &size) == RegistryClass::Success &&
-            size >= EDIDImage::BlockSize)
-            std::memcpy(EDID + EDIDImage::BlockOffset(block), buffer, EDIDImage::BlockSize);
+    unsigned char image[ImageSize] = {};
+    bool baseBlock = false;
+    PropertiesRegistryClass kept;
+    for (int index = 0;; index++) {
+        char name[OverrideValueNameSize];
+        unsigned char data[OverrideValueSize];
+        int nameLength = sizeof name, type = 0, size = sizeof data;
+        int result = Registry->EnumValue(key, index, name, &nameLength, &type, data, &size);
+        // A name too long for the buffer is none of ours; a value too long is not read.
+        if (result == RegistryClass::MoreData) continue;
+        // Past the last value, or a failed call: what was not reached is as if missing.
+        if (result != RegistryClass::Success) break;
+        int block = OverrideBlockNumber(name);
+        if (block < 0) {
+            kept.Take(name, data, size);
+        } else if (size >= EDIDImage::BlockSize && (block != 0 || HasHeader(data))) {
+            // Their first block is used.
+            std::memcpy(image + EDIDImage::BlockOffset(block), data, EDIDImage::BlockSize);
+            if (block == 0) baseBlock = true;
+        }
     }
     Registry->CloseKey(key);
+    if (!baseBlock) return false;
+    std::memcpy(EDID, image, ImageSize);
+    // The block's own descriptors are read over these values when the load is finished.
+    kept.Apply(Properties);
     return true;
 }
 

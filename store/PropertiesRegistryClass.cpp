@@ -1,17 +1,29 @@
 #include "store/PropertiesRegistryClass.h"
 
-#include "model/PropertiesClass.h"
+#include "model/TextCase.h"
 
-bool PropertiesRegistryClass::Read(PropertiesClass &properties, RegistryClass &registry,
-                                   RegistryClass::Key key) {
-    unsigned char data[PropertiesClass::KeptValueSize];
+#include <cstring>
+
+PropertiesRegistryClass::PropertiesRegistryClass() {
+    for (int &size : Size)
+        size = -1;
+}
+
+bool PropertiesRegistryClass::Take(const char *name, const unsigned char *data, int size) {
     for (int value = 0; value < PropertiesClass::KeptValueCount; value++) {
-        int size = sizeof data;
-        if (registry.QueryValue(key, PropertiesClass::GetKeptValueName(value), data, &size) ==
-            RegistryClass::Success)
-            properties.ReadKeptValue(value, data, size);
+        if (CompareIgnoringCase(name, PropertiesClass::GetKeptValueName(value)) != 0) continue;
+        if (size >= 0 && size <= PropertiesClass::KeptValueSize) {
+            if (size > 0) std::memcpy(Data[value], data, size);
+            Size[value] = size;
+        }
+        return true;
     }
-    return true;
+    return false;
+}
+
+void PropertiesRegistryClass::Apply(PropertiesClass &properties) const {
+    for (int value = 0; value < PropertiesClass::KeptValueCount; value++)
+        if (Size[value] >= 0) properties.ReadKeptValue(value, Data[value], Size[value]);
 }
 
 bool PropertiesRegistryClass::Write(const PropertiesClass &properties, RegistryClass &registry,

@@ -3,6 +3,7 @@
 #include "store/MemoryRegistryClass.h"
 #include "store/PropertiesRegistryClass.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -63,12 +64,32 @@ struct Registry {
         registry.CloseKey(key);
         return result;
     }
-    bool Read(PropertiesClass &p) {
+    // The key's values as a load's one pass over them finds them, in the registry's order; a
+    // name or value too long for its buffer is not read.
+    std::vector<std::pair<std::string, Bytes>> Values() {
+        std::vector<std::pair<std::string, Bytes>> values;
         RegistryClass::Key key = nullptr;
         EXPECT_EQ(registry.OpenKey(OverridePath, RegistryClass::AccessQuery, &key), 0);
-        bool result = PropertiesRegistryClass::Read(p, registry, key);
+        for (int index = 0;; index++) {
+            char name[256];
+            unsigned char data[PropertiesClass::KeptValueSize];
+            int length = sizeof name, type = 0, size = sizeof data;
+            int result = registry.EnumValue(key, index, name, &length, &type, data, &size);
+            if (result == RegistryClass::MoreData) continue;
+            if (result != 0) break;
+            values.push_back({name, Bytes(data, data + size)});
+        }
         registry.CloseKey(key);
-        return result;
+        return values;
+    }
+    // Reads the kept values among them, offered in the registry's order or the reverse.
+    void Read(PropertiesClass &p, bool reversed = false) {
+        std::vector<std::pair<std::string, Bytes>> values = Values();
+        if (reversed) std::reverse(values.begin(), values.end());
+        PropertiesRegistryClass kept;
+        for (const auto &value : values)
+            kept.Take(value.first.c_str(), value.second.data(), (int)value.second.size());
+        kept.Apply(p);
     }
     // The value's bytes, or "absent".
     std::string Value(const std::string &name, RegistryClass::ValueType expectedType) {
@@ -141,7 +162,7 @@ TEST(PropertiesRegistry, WritesTheProgramsOwnValues) {
 
         // Read back into fresh properties, everything returns.
         PropertiesClass back = OfRevision(c.revision, 3);
-        EXPECT_TRUE(r.Read(back));
+        r.Read(back);
         EXPECT_EQ(Name(back), c.name);
         EXPECT_EQ(back.GetIncludeName(), c.includeName);
         EXPECT_EQ(SerialNumber(back), c.serial);
@@ -161,13 +182,13 @@ TEST(PropertiesRegistry, RatesAbove255AreKeptInSixteenBits) {
     EXPECT_EQ(r.Value("ZTL_Range_Limits", Bin), "01 00 01 01 2C 00 FF 01 FE 09 F6");
 
     PropertiesClass v14 = OfRevision(4);
-    EXPECT_TRUE(r.Read(v14));
+    r.Read(v14);
     EXPECT_EQ(v14.GetMaxVRate(), 300);
     EXPECT_EQ(v14.GetMaxHRate(), 510);
     // The values are read before the block that tells the offset, so they are judged with the
     // widest one; a fresh record (offset 0 still) keeps them until its block is read.
     PropertiesClass fresh;
-    EXPECT_TRUE(r.Read(fresh));
+    r.Read(fresh);
     EXPECT_EQ(fresh.GetMaxVRate(), 300);
     EXPECT_EQ(fresh.GetMaxHRate(), 510);
     // A 1.3 block cannot hold them: reading it drops them.
@@ -180,7 +201,7 @@ TEST(PropertiesRegistry, RatesAbove255AreKeptInSixteenBits) {
     // Rates beyond what even the widest offset reaches are dropped at once.
     r.Put("ZTL_Range_Limits", {1, 0x00, 0x01, 0x01, 0x2C, 0x00, 0xFF, 0x01, 0xFF, 0x09, 0xF6});
     PropertiesClass beyond;
-    EXPECT_TRUE(r.Read(beyond));
+    r.Read(beyond);
     EXPECT_TRUE(beyond.IsRangeLimitsUnset());
 }
 
@@ -246,24 +267,58 @@ TEST(PropertiesRegistry, ReadsStoredValues) {
          Unset,
          1},
         {"extensions", {{"ZTL_Extensions", {3}}}, "Old", true, false, 170, 3},
+        {"names in any case",
+         {{"zTL_name", Text("\x01Lower")}, {"ZTL_EXTENSIONS", {2}}},
+         "Lower",
+         true,
+         false,
+         170,
+         2},
         {"empty extensions value is ignored", {{"ZTL_Extensions", {}}}, "Old", true, false, 170, 1},
         // A value larger than the buffer cannot be read and changes nothing.
         {"oversized name value", {{"ZTL_Name", Bytes(257, 'x')}}, "Old", true, false, 170, 1},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.title);
-        Registry r;
-        for (const auto &value : c.values)
-            r.Put(value.first, value.second);
-        PropertiesClass p = OfRevision(3, 1);
-        p.SetName("Old");
-        SetRanges(p, 56, 76, 30, 83, 170);
-        EXPECT_TRUE(r.Read(p));
-        EXPECT_EQ(Name(p), c.name);
-        EXPECT_EQ(p.GetIncludeName(), c.includeName);
-        EXPECT_EQ(p.GetIncludeRangeLimits(), c.includeRanges);
-        EXPECT_EQ(p.GetMaxPClock(), c.maxPClock);
-        EXPECT_EQ(p.GetExtensions(), c.extensions);
+    // The registry's order of the values does not change what is read.
+    for (bool reversed : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.title << (reversed ? ", reversed" : ""));
+            Registry r;
+            for (const auto &value : c.values)
+                r.Put(value.first, value.second);
+            PropertiesClass p = OfRevision(3, 1);
+            p.SetName("Old");
+            SetRanges(p, 56, 76, 30, 83, 170);
+            r.Read(p, reversed);
+            EXPECT_EQ(Name(p), c.name);
+            EXPECT_EQ(p.GetIncludeName(), c.includeName);
+            EXPECT_EQ(p.GetIncludeRangeLimits(), c.includeRanges);
+            EXPECT_EQ(p.GetMaxPClock(), c.maxPClock);
+            EXPECT_EQ(p.GetExtensions(), c.extensions);
+        }
+    }
+}
+
+// The kept values are known by their names in any letter case, as the registry knows them; any
+// other value is left to the caller.
+TEST(PropertiesRegistry, TakesKeptValuesByNameInAnyCase) {
+    const std::pair<const char *, bool> names[] = {
+        {"", true},
+        {"ZTL_Name", true},
+        {"zTL_name", true},
+        {"ZTL_NAME", true},
+        {"ztl_serial_NUMBER", true},
+        {"ZTL_Range_limits", true},
+        {"Ztl_Extensions", true},
+        {"0", false},
+        {"ZTL_Nam", false},
+        {"ZTL_Names", false},
+        {"ZTL_Name ", false},
+        {" ", false},
+    };
+    for (const auto &name : names) {
+        PropertiesRegistryClass kept;
+        const unsigned char byte = 1;
+        EXPECT_EQ(kept.Take(name.first, &byte, 1), name.second) << '"' << name.first << '"';
     }
 }
 
@@ -271,7 +326,7 @@ TEST(PropertiesRegistry, IncludedRangeLimitsWithoutValuesAreNotWritten) {
     Registry r;
     r.Put("ZTL_Range_Limits", {1});
     PropertiesClass p = OfRevision(3);
-    EXPECT_TRUE(r.Read(p));
+    r.Read(p);
     EXPECT_TRUE(p.GetIncludeRangeLimits());
     EXPECT_TRUE(p.IsRangeLimitsUnset());
     char text[80];
@@ -279,38 +334,49 @@ TEST(PropertiesRegistry, IncludedRangeLimitsWithoutValuesAreNotWritten) {
     EXPECT_EQ(p.GetSlotsNeeded(), 0);
 }
 
-// Every value that cannot be read leaves exactly its own fields as they were.
-TEST(PropertiesRegistry, FailingQueriesLeaveTheirFields) {
+// Every value that is not read leaves exactly its own fields as they were: one that is missing,
+// and one longer than a kept value can be, which a query into a buffer of that size could not
+// have read.
+TEST(PropertiesRegistry, ValuesNotReadLeaveTheirFields) {
     struct Case {
-        int ordinal; // the failing query, in reading order
+        int missing; // the kept value not read
         std::string name, serial;
         bool includeName, includeSerial, includeRanges;
         int maxPClock, extensions;
     };
     const Case cases[] = {
-        {1, "Kept", "SN", false, true, true, 180, 3},   // default value: ZTL_Name gives it anyway
-        {2, "Shown", "SN", true, true, true, 180, 3},   // ZTL_Name: the default value's name
-        {3, "Kept", "Old", false, false, true, 180, 3}, // ZTL_Serial_Number
-        {4, "Kept", "SN", false, true, false, 170, 3},  // ZTL_Range_Limits
-        {5, "Kept", "SN", false, true, true, 180, 1},   // ZTL_Extensions
+        // The default value: ZTL_Name gives the name anyway.
+        {PropertiesClass::KeptDefaultName, "Kept", "SN", false, true, true, 180, 3},
+        // ZTL_Name: the default value's name.
+        {PropertiesClass::KeptName, "Shown", "SN", true, true, true, 180, 3},
+        {PropertiesClass::KeptSerialNumber, "Kept", "Old", false, false, true, 180, 3},
+        {PropertiesClass::KeptRangeLimits, "Kept", "SN", false, true, false, 170, 3},
+        {PropertiesClass::KeptExtensions, "Kept", "SN", false, true, true, 180, 1},
     };
-    for (int error :
-         {RegistryClass::FileNotFound, RegistryClass::AccessDenied, RegistryClass::MoreData}) {
+    // In KeptValue order.
+    const Bytes stored[PropertiesClass::KeptValueCount] = {Join(Text("Shown"), {0}),
+                                                           Join({0}, Text("Kept")),
+                                                           Join({1}, Text("SN")),
+                                                           {1, 0, 50, 0, 75, 0, 30, 0, 80, 0, 180},
+                                                           {3}};
+    const Bytes tooLong(PropertiesClass::KeptValueSize + 1, 'x');
+    for (bool offered : {false, true}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << "query " << c.ordinal << " fails with " << error);
-            Registry r;
-            r.registry.PutValue(OverridePath, "", "Shown");
-            r.Put("ZTL_Name", Join({0}, Text("Kept")));
-            r.Put("ZTL_Serial_Number", Join({1}, Text("SN")));
-            r.Put("ZTL_Range_Limits", {1, 0, 50, 0, 75, 0, 30, 0, 80, 0, 180});
-            r.Put("ZTL_Extensions", {3});
-            r.registry.FailCall(MemoryRegistryClass::OpQueryValue, c.ordinal, error);
+            SCOPED_TRACE(testing::Message()
+                         << "value " << c.missing << (offered ? " too long" : " missing"));
+            PropertiesRegistryClass kept;
+            for (int value = 0; value < PropertiesClass::KeptValueCount; value++) {
+                const char *name = PropertiesClass::GetKeptValueName(value);
+                if (value != c.missing)
+                    EXPECT_TRUE(kept.Take(name, stored[value].data(), (int)stored[value].size()));
+                else if (offered)
+                    EXPECT_TRUE(kept.Take(name, tooLong.data(), (int)tooLong.size()));
+            }
             PropertiesClass p = OfRevision(3, 1);
             p.SetName("Old");
             p.SetSerialNumber("Old");
             SetRanges(p, 56, 76, 30, 83, 170);
-            EXPECT_TRUE(r.Read(p));
-            EXPECT_EQ(r.registry.GetCallCount(MemoryRegistryClass::OpQueryValue), 5);
+            kept.Apply(p);
             EXPECT_EQ(Name(p), c.name);
             EXPECT_EQ(SerialNumber(p), c.serial);
             EXPECT_EQ(p.GetIncludeName(), c.includeName);

@@ -321,6 +321,42 @@ void ValueEnumerationGivesNamesTypesAndBytes(RegistryClass &registry, const std:
     EXPECT_EQ(0, registry.CloseKey(key));
 }
 
+// A value whose name or bytes do not fit the buffers gives MoreData, and the enumeration goes on
+// at the next index. Names come back spelt as they were set; a query in another case finds them.
+void ValueEnumerationGoesOnPastWhatDoesNotFit(RegistryClass &registry, const std::string &root) {
+    const std::string path = root + "\\EDID_OVERRIDE";
+    const std::string longName(300, 'n');
+    Put(registry, path, "0", RegistryClass::TypeBinary, Block(11));
+    Put(registry, path, longName.c_str(), RegistryClass::TypeBinary, {1});
+    Put(registry, path, "zTL_name", RegistryClass::TypeBinary, {1, 'A'});
+    Put(registry, path, "1", RegistryClass::TypeBinary, std::vector<unsigned char>(300, 1));
+    Key key = nullptr;
+    ASSERT_EQ(0, registry.OpenKey(path.c_str(), RegistryClass::AccessQuery, &key));
+    std::map<std::string, std::vector<unsigned char>> values;
+    int result = 0, moreData = 0;
+    for (int index = 0; index < 10; index++) {
+        char name[256];
+        unsigned char data[256];
+        int length = sizeof name, type = 0, size = sizeof data;
+        result = registry.EnumValue(key, index, name, &length, &type, data, &size);
+        if (result == RegistryClass::MoreData) {
+            moreData++;
+            continue;
+        }
+        if (result != 0) break;
+        values[name] = std::vector<unsigned char>(data, data + size);
+    }
+    EXPECT_EQ(0, registry.CloseKey(key));
+    EXPECT_EQ(RegistryClass::NoMoreItems, result);
+    EXPECT_EQ(2, moreData);
+    EXPECT_EQ(2u, values.size());
+    EXPECT_EQ(Block(11), values["0"]);
+    EXPECT_EQ((std::vector<unsigned char>{1, 'A'}), values["zTL_name"]);
+    std::vector<unsigned char> data;
+    EXPECT_EQ(0, Query(registry, path, "ZTL_Name", 256, &data, nullptr));
+    EXPECT_EQ((std::vector<unsigned char>{1, 'A'}), data);
+}
+
 } // namespace
 
 const std::vector<RegistryBehaviourCase> &RegistryBehaviourCases() {
@@ -338,6 +374,7 @@ const std::vector<RegistryBehaviourCase> &RegistryBehaviourCases() {
         {"NamesIgnoreCase", NamesIgnoreCase},
         {"AccessRightLimitsTheKey", AccessRightLimitsTheKey},
         {"ValueEnumerationGivesNamesTypesAndBytes", ValueEnumerationGivesNamesTypesAndBytes},
+        {"ValueEnumerationGoesOnPastWhatDoesNotFit", ValueEnumerationGoesOnPastWhatDoesNotFit},
     };
     return cases;
 }
