@@ -267,9 +267,9 @@ void Breakdown() {
     for (const std::string &name : order) {
         double median = Median(steps[name]);
         total += median;
-        std::printf("    %-44s %7.1f ms\n", name.c_str(), median * 1e3);
+        std::printf("    %-52s %7.1f ms\n", name.c_str(), median * 1e3);
     }
-    std::printf("    %-44s %7.1f ms\n", "sum of the steps", total * 1e3);
+    std::printf("    %-52s %7.1f ms\n", "sum of the steps", total * 1e3);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     TCommonForm::IsThemed();
-    step("common controls and visual styles");
+    step("common controls and styles (loaded with the process)");
     std::vector<HBITMAP> glyphs;
     {
         MetricsWindow metrics;
