@@ -52,5 +52,6 @@ build_config() {
 
 # Wine's background processes stay up between test programs; without a warm server every
 # program start waits for them.
-wine_start() { wineserver -p; "$WINE" cmd /c exit >/dev/null 2>&1 || true; }
+# A server already running for the prefix serves as well (wineserver -p then fails).
+wine_start() { wineserver -p 2>/dev/null || true; "$WINE" cmd /c exit >/dev/null 2>&1 || true; }
 wine_stop() { wineserver -k 2>/dev/null || true; }
