@@ -5,12 +5,12 @@
 // one of figures taken side by side. The floors are window programs that do only what a start
 // must (tools/bench/BareWindow.cpp): one plain window; the same with common controls 6; the
 // registry load's reads, one SetupAPI query and the log, then the plain window; and the last two
-// again with as many controls of each class as the main window has, which is what Windows itself
-// charges for such a window. Medians are
-// printed, the ratios as the median of each round's ratio, with the peak memory of the windowed
-// processes at their window. A breakdown of the editor's start follows: the program's own
-// start-up steps in the program's order, each timed (startup_steps). Prints figures; asserts
-// nothing. Seeds its own device keys and removes them afterwards.
+// again with as many controls of each class as the main window has, which is what the system
+// itself charges for such a window. Medians are printed, the ratios as the median of each round's
+// ratio, with the peak memory of the windowed processes at their window. A breakdown of the
+// editor's start follows: the program's own start-up steps in the program's order, each timed
+// (startup_steps). Prints figures; asserts nothing. Seeds its own device keys and removes them
+// afterwards.
 //   startup_bench            the programs and the floors are found beside the benchmark
 #include "BenchDisplays.h"
 
