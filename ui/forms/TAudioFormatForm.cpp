@@ -3,6 +3,8 @@
 #include "model/AudioCodeTable.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,18 +171,14 @@ void TAudioFormatForm::ShowThirdByteGroup() {
 
 void TAudioFormatForm::FillComboBoxes() {
     char name[32];
-    int selected = FormatComboBox.GetItemIndex();
-    FormatComboBox.Clear();
+    std::vector<std::string> formats, channels;
     for (int code = FirstOfferedFormat; AudioFormatClass::GetFormatName(code, name, sizeof name);
          code++)
-        FormatComboBox.Add(name);
-    FormatComboBox.SetItemIndex(selected);
-
-    selected = ChannelsComboBox.GetItemIndex();
-    ChannelsComboBox.Clear();
+        formats.push_back(name);
+    FormatComboBox.SetLines(formats);
     for (int count = 1; AudioFormatClass::GetChannelsName(count, name, sizeof name); count++)
-        ChannelsComboBox.Add(name);
-    ChannelsComboBox.SetItemIndex(selected);
+        channels.push_back(name);
+    ChannelsComboBox.SetLines(channels);
 }
 
 void TAudioFormatForm::ShowNumber(Edit &edit, int value, bool valid, const Control *sender) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -418,12 +420,11 @@ void TDetailedResolutionForm::RefreshFrequency() {
 
 void TDetailedResolutionForm::FormShow() {
     if (!Resolution) return;
-    int index = TimingComboBox.GetItemIndex();
-    TimingComboBox.Clear();
+    std::vector<std::string> lines;
     char text[64];
     for (int i = 0; Resolution->GetTimingText(i, text, sizeof text); i++)
-        TimingComboBox.Add(text);
-    TimingComboBox.SetItemIndex(index);
+        lines.push_back(text);
+    TimingComboBox.SetLines(lines);
     Refresh(AllGroups);
 }
 

@@ -250,10 +250,8 @@ void TDisplayForm::FormShow() {
 }
 
 void TDisplayForm::FillDisplayComboBox() {
-    int selected = DisplayComboBox.GetItemIndex();
     // All lines at once: a line's number among equal captions depends on the other records.
     DisplayComboBox.SetLines(Displays.GetTexts());
-    DisplayComboBox.SetItemIndex(selected);
 }
 
 void TDisplayForm::Refresh(GroupBox *group, int row) {

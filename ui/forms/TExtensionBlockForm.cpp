@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -252,12 +253,11 @@ void TExtensionBlockForm::ShowType(int type) {
 // ---- Refreshing ----
 
 void TExtensionBlockForm::FormShow() {
-    int selected = ExtensionTypeComboBox.GetItemIndex();
-    ExtensionTypeComboBox.Clear();
+    std::vector<std::string> lines;
     char text[TextSize];
     for (int type = 0; ExtensionBlockClass::GetTypeName(type, text, sizeof text); type++)
-        ExtensionTypeComboBox.Add(text);
-    ExtensionTypeComboBox.SetItemIndex(selected);
+        lines.push_back(text);
+    ExtensionTypeComboBox.SetLines(lines);
     Refresh(nullptr, -1);
 }
 

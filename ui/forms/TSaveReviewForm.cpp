@@ -4,6 +4,8 @@
 #include "ui/forms/ScreenSettings.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,9 +73,10 @@ void TSaveReviewForm::FillRows(int width) {
             if (!finding.Keep.empty()) Rows.push_back({KeepText + finding.Keep, 2, false});
         }
     }
-    ChangesListBox.Clear();
+    std::vector<std::string> texts;
     for (const Row &row : Rows)
-        ChangesListBox.Add(row.Text);
+        texts.push_back(row.Text);
+    ChangesListBox.SetRows(texts);
 }
 
 // The introduction, the list, the backup's line and Save and Cancel under each other, as wide as

@@ -1,6 +1,8 @@
 #include "ui/forms/TStandardResolutionForm.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,12 +103,11 @@ void TStandardResolutionForm::LayoutRateRow(bool other) {
 }
 
 void TStandardResolutionForm::FillModes() {
-    int selected = ModeComboBox.GetItemIndex();
-    ModeComboBox.Clear();
+    std::vector<std::string> lines;
     char text[32];
     for (int row = 0; StandardResolutionClass::GetModeText(row, text, sizeof text); row++)
-        ModeComboBox.Add(text);
-    ModeComboBox.SetItemIndex(selected);
+        lines.push_back(text);
+    ModeComboBox.SetLines(lines);
 }
 
 void TStandardResolutionForm::ShowNumber(Edit &edit, int value, const Control *sender) {

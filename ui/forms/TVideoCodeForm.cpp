@@ -1,6 +1,8 @@
 #include "ui/forms/TVideoCodeForm.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,21 +87,19 @@ void TVideoCodeForm::Layout(const Arrangement &arrangement, Control *below, int 
 }
 
 void TVideoCodeForm::FillModes() {
-    int selected = ModeComboBox.GetItemIndex();
-    ModeComboBox.Clear();
+    std::vector<std::string> lines;
     char text[TextSize];
     for (int mode = 0; GetModeText(mode, text, sizeof text); mode++)
-        ModeComboBox.Add(text);
-    ModeComboBox.SetItemIndex(selected);
+        lines.push_back(text);
+    ModeComboBox.SetLines(lines);
 }
 
 void TVideoCodeForm::FillFormats() {
-    int selected = FormatComboBox.GetItemIndex();
-    FormatComboBox.Clear();
+    std::vector<std::string> lines;
     char text[TextSize];
     for (int format = 0; GetFormatText(format, text, sizeof text); format++)
-        FormatComboBox.Add(text);
-    FormatComboBox.SetItemIndex(selected);
+        lines.push_back(text);
+    FormatComboBox.SetLines(lines);
 }
 
 void TVideoCodeForm::Refresh(const Control *sender) {

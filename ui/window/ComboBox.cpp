@@ -17,6 +17,7 @@ void ComboBox::Add(const std::string &line) {
 }
 
 void ComboBox::SetLines(const std::vector<std::string> &lines) {
+    int selected = GetItemIndex();
     // A line added with redrawing on updates the list's scroll range each time: for a
     // thousand lines, most of the fill.
     SendMessageA(GetHandle(), WM_SETREDRAW, FALSE, 0);
@@ -29,6 +30,7 @@ void ComboBox::SetLines(const std::vector<std::string> &lines) {
         Add(line);
     SendMessageA(GetHandle(), WM_SETREDRAW, TRUE, 0);
     InvalidateRect(GetHandle(), nullptr, TRUE);
+    SetItemIndex(selected);
 }
 
 int ComboBox::GetCount() const {

@@ -14,7 +14,8 @@ class ComboBox : public Control {
     void SetFieldHeight(int height);
     void Clear();
     void Add(const std::string &line);
-    // All lines at once in place of the ones there, drawn once when they are all in.
+    // All lines at once in place of the ones there, drawn once when they are all in; the line of
+    // the same number stays selected, when there is one.
     void SetLines(const std::vector<std::string> &lines);
     int GetCount() const;
     std::string GetLine(int index) const;
