@@ -71,7 +71,9 @@ struct ListWindow {
         EXPECT_TRUE(List.SetMaxSize(bytesLeft - 3));
         Open();
     }
-    explicit ListWindow(const Bytes &block) : List(5) {
+    explicit ListWindow(const Bytes &block, DIDDetailedResolutionListClass::Form form =
+                                                DIDDetailedResolutionListClass::TypeI)
+        : List(5, form) {
         Bytes slot = block;
         slot.resize(SectionSize);
         EXPECT_TRUE(List.Read(slot.data(), SectionSize));
@@ -365,15 +367,8 @@ TEST(TDIDDetailedResolutionListForm, TypeVIITimings) {
                          0x1F, 0x00, 0x3F, 0x06, 0x83, 0x00, 0x3E, 0x00, 0x09, 0x00};
     Bytes block = {0x22, 0x00, 20};
     block.insert(block.end(), panel.begin(), panel.end());
-    DIDDetailedResolutionListClass list(5, DIDDetailedResolutionListClass::TypeVII);
-    Bytes slot = block;
-    slot.resize(SectionSize);
-    ASSERT_TRUE(list.Read(slot.data(), SectionSize));
-    DetailedResolutionClass reference(0);
-    ASSERT_TRUE(reference.Read(Descriptor1080, sizeof Descriptor1080));
-    TDIDDetailedResolutionListForm window(nullptr);
-    window.SetElement(&list, reference);
-    window.Show();
+    ListWindow w(block, DIDDetailedResolutionListClass::TypeVII);
+    TDIDDetailedResolutionListForm &window = w.Window;
     ASSERT_EQ(window.DetailedListBox.GetCount(), 1);
     EXPECT_EQ(window.DetailedListBox.GetRow(0).substr(0, 36),
               "2560x1600 @ 165.001 Hz (777.33 MHz) ");
@@ -391,7 +386,7 @@ TEST(TDIDDetailedResolutionListForm, TypeVIITimings) {
     Click(window.DetailedAddButton);
     EXPECT_TRUE(shown.Ran());
     Bytes slots(SectionSize);
-    ASSERT_TRUE(list.Write(slots.data(), SectionSize));
+    ASSERT_TRUE(w.List.Write(slots.data(), SectionSize));
     EXPECT_EQ(Bytes(slots.begin(), slots.begin() + 3), (Bytes{0x22, 0x00, 40}));
     EXPECT_EQ(Bytes(slots.begin() + 3, slots.begin() + 23), panel) << "untouched";
     // 297000 kHz, stored minus one; aspect 16:9.

@@ -11,6 +11,7 @@
 #include "ui/forms/TExtensionBlockForm.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -75,6 +76,31 @@ Bytes SavedOverride(MemoryDisplays &machine, const char *device, int blocks) {
     return saved;
 }
 
+// Edits the display's first extension block in its window with `edit`, closes the window with OK,
+// saves through the review of what the save changes besides, and returns the saved override.
+Bytes EditFirstBlockAndSave(TDisplayForm &main, MemoryDisplays &machine, const char *device,
+                            int blocks, const std::function<void(TExtensionBlockForm &)> &edit) {
+    FormDriver::ClickRow(main.ExtensionListBox, 0);
+    ModalDriver::Expectation window =
+        InWindow<TExtensionBlockForm>("Extension Block", [&edit](TExtensionBlockForm &w) {
+            edit(w);
+            CloseWithOK(w);
+        });
+    FormDriver::Click(main.ExtensionEditButton);
+    EXPECT_TRUE(window.Ran());
+    ModalDriver::Expectation review = SaveAfterReview();
+    FormDriver::Click(main.FormOKButton);
+    EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
+    return SavedOverride(machine, device, blocks);
+}
+
+// The decoder's conformity check finds no failure in the saved EDID that the original lacks.
+void ExpectNoNewFailures(const Bytes &original, const Bytes &saved) {
+    std::set<std::string> was = Failures(DecoderRun::Decode(original, true));
+    for (const std::string &failure : Failures(DecoderRun::Decode(saved, true)))
+        EXPECT_TRUE(was.count(failure)) << "new failure: " << failure;
+}
+
 } // namespace
 
 // A real 165 Hz laptop panel: a type VII timing at 120 Hz added to its DisplayID 2.0 block
@@ -91,9 +117,8 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     ASSERT_EQ(original.GetType(), ExtensionBlockClass::DisplayID2);
     ASSERT_TRUE(original.GetDIDDataList().HoldsTimings(0));
 
-    FormDriver::ClickRow(Main->ExtensionListBox, 0);
-    ModalDriver::Expectation block =
-        InWindow<TExtensionBlockForm>("Extension Block", [](TExtensionBlockForm &w) {
+    Bytes saved =
+        EditFirstBlockAndSave(*Main, Machine, "AUO28B2", 3, [](TExtensionBlockForm &w) {
             EXPECT_EQ(w.ExtensionTypeComboBox.GetText(), "DisplayID 2.x");
             FormDriver::ClickRow(w.DIDDataListBox, 0);
             ModalDriver::Expectation list = InWindow<TDIDDetailedResolutionListForm>(
@@ -112,15 +137,7 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
                 });
             FormDriver::Click(w.DIDDataEditButton);
             EXPECT_TRUE(list.Ran());
-            CloseWithOK(w);
         });
-    FormDriver::Click(Main->ExtensionEditButton);
-    ASSERT_TRUE(block.Ran());
-    ModalDriver::Expectation review = SaveAfterReview();
-    FormDriver::Click(Main->FormOKButton);
-    EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
-
-    Bytes saved = SavedOverride(Machine, "AUO28B2", 3);
     ASSERT_EQ(saved.size(), 3u * 128);
 
     // The data blocks after the timings keep their bytes, moved up by the new timing's 20.
@@ -154,10 +171,7 @@ TEST_F(MainWindow, DisplayID2TimingAddedEndToEnd) {
     without.erase(without.begin() + (second - after.begin()),
                   without.begin() + (second - after.begin()) + 3);
     EXPECT_EQ(without, before);
-    // No failure the panel's own EDID does not have.
-    std::set<std::string> was = Failures(DecoderRun::Decode(edid, true));
-    for (const std::string &failure : Failures(DecoderRun::Decode(saved, true)))
-        EXPECT_TRUE(was.count(failure)) << "new failure: " << failure;
+    ExpectNoNewFailures(edid, saved);
 }
 
 // A real 144 Hz laptop panel: its adaptive sync maximum lowered from 144 to 120 Hz through the
@@ -169,9 +183,8 @@ TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
     Machine.AddDisplay("AUO9BB0", "1&1", "x;Laptop panel", edid, true);
     Open();
 
-    FormDriver::ClickRow(Main->ExtensionListBox, 0);
-    ModalDriver::Expectation block =
-        InWindow<TExtensionBlockForm>("Extension Block", [](TExtensionBlockForm &w) {
+    Bytes saved =
+        EditFirstBlockAndSave(*Main, Machine, "AUO9BB0", 2, [](TExtensionBlockForm &w) {
             const int adaptiveSync = 2; // after the display parameters and the timings
             FormDriver::ClickRow(w.DIDDataListBox, adaptiveSync);
             ModalDriver::Expectation sync =
@@ -182,15 +195,7 @@ TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
                 });
             FormDriver::Click(w.DIDDataEditButton);
             EXPECT_TRUE(sync.Ran());
-            CloseWithOK(w);
         });
-    FormDriver::Click(Main->ExtensionEditButton);
-    ASSERT_TRUE(block.Ran());
-    ModalDriver::Expectation review = SaveAfterReview();
-    FormDriver::Click(Main->FormOKButton);
-    EXPECT_TRUE(review.Ran()) << "the base block's descriptors are rewritten";
-
-    Bytes saved = SavedOverride(Machine, "AUO9BB0", 2);
     ASSERT_EQ(saved.size(), 2u * 128);
     // The first descriptor's maximum (rate − 1) and the two checksums, nothing else.
     const int maxRateByte = 0x42, sectionChecksum = 126, blockChecksum = 127;
@@ -214,7 +219,5 @@ TEST_F(MainWindow, AdaptiveSyncMaximumChangedEndToEnd) {
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0].first, "      Max Refresh Rate: 144 Hz");
     EXPECT_EQ(changed[0].second, "      Max Refresh Rate: 120 Hz");
-    std::set<std::string> was = Failures(DecoderRun::Decode(edid, true));
-    for (const std::string &failure : Failures(DecoderRun::Decode(saved, true)))
-        EXPECT_TRUE(was.count(failure)) << "new failure: " << failure;
+    ExpectNoNewFailures(edid, saved);
 }
