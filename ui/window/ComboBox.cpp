@@ -20,16 +20,15 @@ void ComboBox::SetLines(const std::vector<std::string> &lines) {
     int selected = GetItemIndex();
     // A line added with redrawing on updates the list's scroll range each time: for a
     // thousand lines, most of the fill.
-    SendMessageA(GetHandle(), WM_SETREDRAW, FALSE, 0);
-    Clear();
-    size_t characters = 0;
-    for (const std::string &line : lines)
-        characters += line.size() + 1;
-    SendMessageA(GetHandle(), CB_INITSTORAGE, lines.size(), characters);
-    for (const std::string &line : lines)
-        Add(line);
-    SendMessageA(GetHandle(), WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(GetHandle(), nullptr, TRUE);
+    ChangeAtOnce([&] {
+        Clear();
+        size_t characters = 0;
+        for (const std::string &line : lines)
+            characters += line.size() + 1;
+        SendMessageA(GetHandle(), CB_INITSTORAGE, lines.size(), characters);
+        for (const std::string &line : lines)
+            Add(line);
+    });
     SetItemIndex(selected);
 }
 

@@ -122,6 +122,13 @@ int Control::MeasureText(const std::string &text) const {
     return size.cx;
 }
 
+void Control::ChangeAtOnce(const std::function<void()> &change) {
+    SendMessageA(Handle, WM_SETREDRAW, FALSE, 0);
+    change();
+    SendMessageA(Handle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(Handle, nullptr, TRUE);
+}
+
 void Control::Subclass() {
     SetWindowSubclass(Handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }

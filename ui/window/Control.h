@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <windows.h>
 
@@ -60,6 +61,8 @@ class Control {
     virtual void StateChanged() {}
     bool CreateHandle(Form &owner, const char *windowClass, const std::string &text, DWORD style,
                       DWORD exStyle = 0);
+    // Runs a change of many steps with the control's redrawing off, then has it drawn once.
+    void ChangeAtOnce(const std::function<void()> &change);
     // Per-control messages, for controls that subclass their window (mouse-down in list boxes).
     void Subclass();
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -29,12 +29,11 @@ void ListBox::Add(const std::string &row) {
 
 void ListBox::SetRows(const std::vector<std::string> &rows) {
     // Each row added with redrawing on invalidates the list again.
-    SendMessageA(GetHandle(), WM_SETREDRAW, FALSE, 0);
-    Clear();
-    for (const std::string &row : rows)
-        Add(row);
-    SendMessageA(GetHandle(), WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(GetHandle(), nullptr, TRUE);
+    ChangeAtOnce([&] {
+        Clear();
+        for (const std::string &row : rows)
+            Add(row);
+    });
 }
 
 int ListBox::GetCount() const {
