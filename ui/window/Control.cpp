@@ -3,7 +3,6 @@
 #include "ui/window/CallbackGuard.h"
 #include "ui/window/Form.h"
 
-#include <commctrl.h>
 #include <vector>
 
 Control::~Control() {
@@ -129,8 +128,14 @@ void Control::ChangeAtOnce(const std::function<void()> &change) {
     InvalidateRect(Handle, nullptr, TRUE);
 }
 
+// Subclassed the classic way: the class's procedure is kept here and the object is found through
+// the window's user data. Both are read in the process itself; SetWindowSubclass keeps them in a
+// window property instead, and under Wine every property lookup, one per message, is a request
+// to the window server.
 void Control::Subclass() {
-    SetWindowSubclass(Handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ClassProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
 }
 
 LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -138,18 +143,19 @@ LRESULT Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Control::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefSubclassProc(Handle, message, wParam, lParam);
+    return CallWindowProcW(ClassProc, Handle, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto control = reinterpret_cast<Control *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    WNDPROC classProc = control->ClassProc;
+    if (message == WM_NCDESTROY) {
+        // The window's last message: it goes back to the class alone.
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return CallWindowProcW(classProc, window, message, wParam, lParam);
+    }
     return CallbackGuard::Run(
-        [=] {
-            if (message == WM_NCDESTROY) {
-                RemoveWindowSubclass(window, SubclassProc, 0);
-                return DefSubclassProc(window, message, wParam, lParam);
-            }
-            return reinterpret_cast<Control *>(data)->HandleMessage(message, wParam, lParam);
-        },
-        [=] { return DefSubclassProc(window, message, wParam, lParam); });
+        [=] { return control->HandleMessage(message, wParam, lParam); },
+        [=] { return CallWindowProcW(classProc, window, message, wParam, lParam); });
 }

@@ -70,10 +70,11 @@ class Control {
 
   private:
     void HandFocusOn();
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND Handle = nullptr;
+    // The control class's own procedure, once the control is subclassed.
+    WNDPROC ClassProc = nullptr;
     Form *Owner = nullptr;
     int ID = 0;
 };
