@@ -61,19 +61,19 @@ LONG AnswerAsQuery(ULONG type, const unsigned char *stored, ULONG storedSize, un
         *size = static_cast<int>(storedSize);
         return ERROR_SUCCESS;
     }
+    // The bytes follow a header of whole ULONGs, so they are aligned for two-byte characters.
+    const auto *text = reinterpret_cast<const WCHAR *>(stored);
     int characters = static_cast<int>(storedSize / sizeof(WCHAR));
-    std::vector<WCHAR> text(characters + 1);
-    std::memcpy(text.data(), stored, characters * sizeof(WCHAR));
-    int length = characters ? WideCharToMultiByte(CP_ACP, 0, text.data(), characters, nullptr, 0,
-                                                  nullptr, nullptr)
-                            : 0;
+    int length =
+        characters ? WideCharToMultiByte(CP_ACP, 0, text, characters, nullptr, 0, nullptr, nullptr)
+                   : 0;
     if (length > *size) {
         *size = length;
         return ERROR_MORE_DATA;
     }
     if (length) {
-        WideCharToMultiByte(CP_ACP, 0, text.data(), characters, reinterpret_cast<char *>(data),
-                            length, nullptr, nullptr);
+        WideCharToMultiByte(CP_ACP, 0, text, characters, reinterpret_cast<char *>(data), length,
+                            nullptr, nullptr);
         if (length < *size && data[length - 1]) data[length] = 0;
     }
     *size = length;

@@ -45,9 +45,8 @@ struct DialogCase {
 
 // `prepare`, when given, brings the new window into the state that shows all its numeric edits.
 template <class Window>
-DialogCase Dialog(const char *name, std::initializer_list<Edit Window::*> numbers = {},
+DialogCase Dialog(const char *name, std::vector<Edit Window::*> members = {},
                   void (*prepare)(Window &) = nullptr) {
-    std::vector<Edit Window::*> members(numbers);
     return {name,
             [prepare] {
                 auto window = std::make_unique<Window>(nullptr);
@@ -71,6 +70,10 @@ std::vector<DialogCase> Dialogs() {
     using S = TStandardResolutionForm;
     using T = TTiledDisplayTopologyForm;
     using H = THDMISupportForm;
+    const std::vector<Edit T::*> tiledNumbers = {
+        &T::HTiles,          &T::VTiles,         &T::HLocation,       &T::VLocation,
+        &T::HSize,           &T::VSize,          &T::PixelMultiplier, &T::TopBezelSize,
+        &T::BottomBezelSize, &T::RightBezelSize, &T::LeftBezelSize,   &T::SerialID};
     return {
         Dialog<D>("detailed resolution",
                   {&D::HActive, &D::HFront, &D::HSync, &D::HBack, &D::HBlank, &D::HTotal,
@@ -91,14 +94,8 @@ std::vector<DialogCase> Dialogs() {
         Dialog<TAddDIDDataForm>("add DisplayID data block"),
         Dialog<TAddDID2DataForm>("add DisplayID 2.x data block"),
         Dialog<TDIDDetailedResolutionListForm>("DisplayID detailed resolutions"),
-        Dialog<T>("tiled display topology",
-                  {&T::HTiles, &T::VTiles, &T::HLocation, &T::VLocation, &T::HSize, &T::VSize,
-                   &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize, &T::RightBezelSize,
-                   &T::LeftBezelSize, &T::SerialID}),
-        Dialog<T>("tiled display topology of DisplayID 2.x",
-                  {&T::HTiles, &T::VTiles, &T::HLocation, &T::VLocation, &T::HSize, &T::VSize,
-                   &T::PixelMultiplier, &T::TopBezelSize, &T::BottomBezelSize, &T::RightBezelSize,
-                   &T::LeftBezelSize, &T::SerialID},
+        Dialog<T>("tiled display topology", tiledNumbers),
+        Dialog<T>("tiled display topology of DisplayID 2.x", tiledNumbers,
                   [](T &f) {
                       // The 2.x topology ID takes a wider edit, laid out again.
                       static TiledDisplayTopologyClass topology(

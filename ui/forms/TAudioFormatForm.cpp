@@ -3,8 +3,6 @@
 #include "model/AudioCodeTable.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -170,15 +168,8 @@ void TAudioFormatForm::ShowThirdByteGroup() {
 }
 
 void TAudioFormatForm::FillComboBoxes() {
-    char name[32];
-    std::vector<std::string> formats, channels;
-    for (int code = FirstOfferedFormat; AudioFormatClass::GetFormatName(code, name, sizeof name);
-         code++)
-        formats.push_back(name);
-    FormatComboBox.SetLines(formats);
-    for (int count = 1; AudioFormatClass::GetChannelsName(count, name, sizeof name); count++)
-        channels.push_back(name);
-    ChannelsComboBox.SetLines(channels);
+    FormatComboBox.SetNumberedLines(AudioFormatClass::GetFormatName, FirstOfferedFormat);
+    ChannelsComboBox.SetNumberedLines(AudioFormatClass::GetChannelsName, 1);
 }
 
 void TAudioFormatForm::ShowNumber(Edit &edit, int value, bool valid, const Control *sender) {

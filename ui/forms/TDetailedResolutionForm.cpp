@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -420,11 +418,9 @@ void TDetailedResolutionForm::RefreshFrequency() {
 
 void TDetailedResolutionForm::FormShow() {
     if (!Resolution) return;
-    std::vector<std::string> lines;
-    char text[64];
-    for (int i = 0; Resolution->GetTimingText(i, text, sizeof text); i++)
-        lines.push_back(text);
-    TimingComboBox.SetLines(lines);
+    TimingComboBox.SetNumberedLines([this](int timing, char *text, int size) {
+        return Resolution->GetTimingText(timing, text, size);
+    });
     Refresh(AllGroups);
 }
 

@@ -44,7 +44,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -253,11 +252,7 @@ void TExtensionBlockForm::ShowType(int type) {
 // ---- Refreshing ----
 
 void TExtensionBlockForm::FormShow() {
-    std::vector<std::string> lines;
-    char text[TextSize];
-    for (int type = 0; ExtensionBlockClass::GetTypeName(type, text, sizeof text); type++)
-        lines.push_back(text);
-    ExtensionTypeComboBox.SetLines(lines);
+    ExtensionTypeComboBox.SetNumberedLines(ExtensionBlockClass::GetTypeName);
     Refresh(nullptr, -1);
 }
 

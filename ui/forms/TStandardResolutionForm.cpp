@@ -1,8 +1,6 @@
 #include "ui/forms/TStandardResolutionForm.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -103,11 +101,7 @@ void TStandardResolutionForm::LayoutRateRow(bool other) {
 }
 
 void TStandardResolutionForm::FillModes() {
-    std::vector<std::string> lines;
-    char text[32];
-    for (int row = 0; StandardResolutionClass::GetModeText(row, text, sizeof text); row++)
-        lines.push_back(text);
-    ModeComboBox.SetLines(lines);
+    ModeComboBox.SetNumberedLines(StandardResolutionClass::GetModeText);
 }
 
 void TStandardResolutionForm::ShowNumber(Edit &edit, int value, const Control *sender) {

@@ -1,15 +1,12 @@
 #include "ui/forms/TVideoCodeForm.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
 // Codes up to 255.
 const int CodeLength = 3;
 const int HighestCode = 255;
-const int TextSize = 64;
 
 } // namespace
 
@@ -87,19 +84,13 @@ void TVideoCodeForm::Layout(const Arrangement &arrangement, Control *below, int 
 }
 
 void TVideoCodeForm::FillModes() {
-    std::vector<std::string> lines;
-    char text[TextSize];
-    for (int mode = 0; GetModeText(mode, text, sizeof text); mode++)
-        lines.push_back(text);
-    ModeComboBox.SetLines(lines);
+    ModeComboBox.SetNumberedLines(
+        [this](int mode, char *text, int size) { return GetModeText(mode, text, size); });
 }
 
 void TVideoCodeForm::FillFormats() {
-    std::vector<std::string> lines;
-    char text[TextSize];
-    for (int format = 0; GetFormatText(format, text, sizeof text); format++)
-        lines.push_back(text);
-    FormatComboBox.SetLines(lines);
+    FormatComboBox.SetNumberedLines(
+        [this](int format, char *text, int size) { return GetFormatText(format, text, size); });
 }
 
 void TVideoCodeForm::Refresh(const Control *sender) {

@@ -1,5 +1,11 @@
 #include "ui/window/ComboBox.h"
 
+namespace {
+
+// Room for any line of a numbered text function.
+const int LineSize = 256;
+
+} // namespace
 
 bool ComboBox::Create(Form &owner) {
     return CreateHandle(owner, "COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
@@ -30,6 +36,14 @@ void ComboBox::SetLines(const std::vector<std::string> &lines) {
             Add(line);
     });
     SetItemIndex(selected);
+}
+
+void ComboBox::SetNumberedLines(const std::function<bool(int, char *, int)> &lineText, int first) {
+    std::vector<std::string> lines;
+    char line[LineSize];
+    for (int number = first; lineText(number, line, sizeof line); number++)
+        lines.push_back(line);
+    SetLines(lines);
 }
 
 int ComboBox::GetCount() const {

@@ -17,6 +17,9 @@ class ComboBox : public Control {
     // All lines at once in place of the ones there, drawn once when they are all in; the line of
     // the same number stays selected, when there is one.
     void SetLines(const std::vector<std::string> &lines);
+    // The same with the lines that a numbered text function gives, from number `first` until it
+    // gives none: lineText(number, buffer, size) writes one line and says whether there is one.
+    void SetNumberedLines(const std::function<bool(int, char *, int)> &lineText, int first = 0);
     int GetCount() const;
     std::string GetLine(int index) const;
     int GetItemIndex() const;
